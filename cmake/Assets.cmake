@@ -1,0 +1,26 @@
+# Builds the folder "assets" beside the programs: sprites are rasterised, the rest is copied.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_file(GAME_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+
+set(assets_in ${PROJECT_SOURCE_DIR}/assets)
+set(assets_out ${PROJECT_BINARY_DIR}/assets)
+set(sprite_scale 2) # texels per canvas unit
+
+set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf)
+add_custom_command(OUTPUT ${built_assets} COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${built_assets})
+
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${assets_in} ${assets_in}/*)
+foreach(file IN LISTS asset_files)
+    set(source ${assets_in}/${file})
+    if(file MATCHES "^(.*)\\.svg$")
+        set(output ${assets_out}/${CMAKE_MATCH_1}.png)
+        set(command ${RSVG_CONVERT} --zoom ${sprite_scale} --output ${output} ${source})
+    else()
+        set(output ${assets_out}/${file})
+        set(command cp ${source} ${output})
+    endif()
+    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${source} VERBATIM)
+    list(APPEND built_assets ${output})
+endforeach()
+
+add_custom_target(assets ALL DEPENDS ${built_assets})
