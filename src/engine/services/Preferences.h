@@ -1,0 +1,43 @@
+// The key-value store that holds everything the game remembers between runs. See docs/save-file.md.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tide {
+
+/// A key holds one int, float or text; reading it as another type gives the fallback. Setting a value is one hash
+/// lookup and, once the key exists, allocates nothing. Until Open is called the values live in memory only.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteAll();
+    static std::map<std::string, Value> All();
+
+    /// Locks the folder, creating it if need be, and replaces the values in memory by the save in it.
+    /// Throws if the folder cannot be used or another copy of the game holds it.
+    static void Open(const std::string& folder);
+
+    /// Writes the values to disk if any has changed. A failure is logged, and tried again by FlushWhenDue.
+    static bool Flush();
+
+    /// Called between frames: flushes once a change has waited FlushDelay seconds.
+    static void FlushWhenDue(float secondsPassed);
+    static constexpr float FlushDelay = 8; // seconds
+
+    /// The same as Flush, but fit for a signal handler: it neither allocates, locks nor logs.
+    static void FlushFromSignal() noexcept;
+};
+
+} // namespace tide
