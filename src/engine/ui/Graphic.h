@@ -1,0 +1,26 @@
+// What images and labels share. An object has one of the two at most.
+#pragma once
+
+#include "engine/core/Colour.h"
+#include "engine/ui/UiRect.h"
+
+namespace tide {
+
+class Brush;
+
+class Graphic : public UiComponent {
+public:
+    Colour colour{1, 1, 1, 1};
+    float outline = 0; // canvas units
+    Colour outlineColour{0, 0, 0, 1};
+    float shadow = 0; // canvas units that the shadow drops; zero for none
+    Colour shadowColour{0, 0, 0, 1};
+
+    virtual void Draw(const Brush& brush) = 0;
+    /// Clipped children are cut to these corners.
+    virtual float CornerRadius() const { return 0; }
+
+    void OnCreate() override { Rect().parts.graphic = this; }
+};
+
+} // namespace tide

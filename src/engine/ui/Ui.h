@@ -1,0 +1,36 @@
+// The interface as a whole: its two steps in a frame, and questions about what lies where on the screen.
+// Screen points are pixels from the bottom left.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+
+namespace tide {
+
+class SceneObject;
+class Templates;
+
+namespace Ui {
+
+/// The start of a frame: turns the pointer and the wheel into events for the controls.
+void HandleInput();
+/// After everything has moved: layouts, then scroll views.
+void LayOut();
+
+/// The topmost object that catches taps at that point, or null.
+SceneObject* RayCast(Vec2 screenPoint);
+/// The object whose button or pointer trigger a tap at that point would reach, or null.
+SceneObject* ControlAt(Vec2 screenPoint);
+/// Whether the wheel would scroll a list there.
+bool IsOverScrollView(Vec2 screenPoint);
+
+/// The middle of an object's rectangle on the screen. Nothing for an object that is under no canvas.
+std::optional<Vec2> ScreenPoint(const SceneObject& object);
+/// A screen point in the space of an object under a canvas: the local position that puts a child there.
+std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 screenPoint);
+
+void RegisterTags(Templates& templates);
+
+} // namespace Ui
+} // namespace tide
