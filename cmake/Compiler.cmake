@@ -13,6 +13,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict) # GCC 12 reports "text" + std::string as an overlapping copy
 endif()
 
+add_compile_definitions(GLM_FORCE_CTOR_INIT) # vectors start at zero, rotations and matrices at identity
+
 if(TIDEBRICK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)

@@ -1,0 +1,51 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+
+namespace tide::Engine {
+
+void Start()
+{
+    Templates::RegisterComponent<Camera>("camera");
+}
+
+void Frame(float seconds)
+{
+    Scene& scene = Scene::Instance();
+    Time::Advance(seconds);
+    Input::BeginFrame();
+
+    scene.UpdateComponents(Phase::Update);
+    Routines::Step();
+
+    scene.UpdateComponents(Phase::Animation);
+    scene.UpdateComponents(Phase::Particles);
+    scene.UpdateComponents(Phase::Late);
+
+    Routines::StepEndOfFrame();
+    scene.Sweep();
+}
+
+void SetFocus(bool hasFocus)
+{
+    Scene::Instance().SendFocus(hasFocus);
+}
+
+void Quit()
+{
+    Scene::Instance().SendQuit();
+}
+
+void Shutdown()
+{
+    Routines::StopAll();
+    Scene::Instance().Clear();
+    Singletons::DestroyAll();
+}
+
+} // namespace tide::Engine
