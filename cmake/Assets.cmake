@@ -1,5 +1,6 @@
 # Builds the folder "assets" beside the programs: sprites are rasterised, the rest is copied.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(XMLLINT xmllint REQUIRED)
 find_file(GAME_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
 
 set(assets_in ${PROJECT_SOURCE_DIR}/assets)
@@ -10,11 +11,20 @@ set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf)
 add_custom_command(OUTPUT ${built_assets} COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${built_assets})
 
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${assets_in} ${assets_in}/*)
+
+# Drawings are shared by sprites and are not sprites themselves. The rasteriser refuses to read files above a
+# sprite's own folder, so xmllint resolves the includes first.
+file(GLOB drawings ${assets_in}/Atlas/_drawings/*.svg)
+list(FILTER asset_files EXCLUDE REGEX "^Atlas/_drawings/")
+
 foreach(file IN LISTS asset_files)
     set(source ${assets_in}/${file})
     if(file MATCHES "^(.*)\\.svg$")
         set(output ${assets_out}/${CMAKE_MATCH_1}.png)
-        set(command ${RSVG_CONVERT} --zoom ${sprite_scale} --output ${output} ${source})
+        set(command ${XMLLINT} --xinclude --output ${output}.svg ${source}
+            COMMAND ${RSVG_CONVERT} --zoom ${sprite_scale} --output ${output} ${output}.svg
+            COMMAND rm ${output}.svg)
+        list(APPEND source ${drawings})
     else()
         set(output ${assets_out}/${file})
         set(command cp ${source} ${output})
