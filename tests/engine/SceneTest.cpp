@@ -99,7 +99,7 @@ TEST_F(SceneTest, PlacementFollowsTheTreeAndSurvivesReparenting)
 TEST(Math, EulerAnglesTurnAboutZThenXThenY)
 {
     EXPECT_THAT(Euler({90, 90, 90}) * Axis::Right, IsNear(Axis::Right, 1e-5f));
-    for (const Vec3 angles : {Vec3(45, 30, 0), Vec3(300, 200, 10), Vec3(270, 40, 0)})
+    for (const Vec3& angles : {Vec3(45, 30, 0), Vec3(300, 200, 10), Vec3(270, 40, 0)})
         EXPECT_THAT(EulerAngles(Euler(angles + Vec3(0, 0, 1e-3f))), IsNear(angles, 0.05f));
 }
 
