@@ -1,0 +1,55 @@
+#include "engine/core/Numbers.h"
+
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace tide {
+namespace {
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text)
+{
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+template <class Real>
+std::optional<Real> ParseReal(std::string_view text)
+{
+    std::string plain(text);
+    const auto wholePartEnd = plain.begin() + std::min(plain.find_first_of(".eE"), plain.size());
+    plain.erase(std::remove(plain.begin(), wholePartEnd, ','), wholePartEnd);
+    const auto value = ParseWhole<Real>(plain);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    return ParseWhole<int>(text);
+}
+std::optional<std::int64_t> ParseInt64(std::string_view text)
+{
+    return ParseWhole<std::int64_t>(text);
+}
+std::optional<double> ParseDouble(std::string_view text)
+{
+    return ParseReal<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text)
+{
+    return ParseReal<float>(text);
+}
+
+} // namespace tide

@@ -1,0 +1,45 @@
+#include "framework/bus/Send.h"
+
+#include <algorithm>
+
+namespace tide {
+
+void Send::RegisterMsg(SendType type, const BroadcastCallBack& callback)
+{
+    auto& handlers = Instance().HandlersOf(type);
+    if (std::ranges::find(handlers, callback) == handlers.end())
+        handlers.push_back(callback);
+}
+
+void Send::UnregisterMsg(SendType type, const BroadcastCallBack& callback)
+{
+    std::erase(Instance().HandlersOf(type), callback);
+}
+
+void Send::UnregisterAll(const void* owner)
+{
+    Send& bus = Instance();
+    for (auto& handlers : bus.broadcastTable)
+        std::erase_if(handlers, [&](const BroadcastCallBack& handler) { return handler.BelongsTo(owner); });
+    for (Delivery& delivery : bus.underWay)
+        delivery.cancelled |= delivery.handler.BelongsTo(owner);
+}
+
+void Send::Broadcast(SendType type, MsgArgs args)
+{
+    const struct PopOnExit {
+        std::vector<Delivery>& stack;
+        std::size_t size;
+        ~PopOnExit() { stack.erase(stack.begin() + size, stack.end()); }
+    } start{underWay, underWay.size()};
+
+    for (const BroadcastCallBack& handler : HandlersOf(type))
+        underWay.push_back({handler});
+    for (std::size_t i = start.size; i < underWay.size(); ++i) {
+        const Delivery delivery = underWay[i]; // a copy: a nested send may move the stack
+        if (!delivery.cancelled)
+            delivery.handler(args);
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,16 @@
+// Hosts the routines of code that is no component. It is never hidden, so they run until they end or are stopped.
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "framework/scene/SingletonComponent.h"
+
+namespace tide {
+
+class CoDelegator final : public SingletonComponent<CoDelegator> {
+public:
+    /// Runs the routine to its first wait.
+    static RoutineHandle Coroutine(Routine routine) { return Instance().StartRoutine(std::move(routine)); }
+    static void StopCoroutineEx(RoutineHandle routine) { routine.Stop(); }
+};
+
+} // namespace tide
