@@ -1,6 +1,7 @@
-# Builds the folder "assets" beside the programs: sprites are rasterised, the rest is copied.
+# Builds the folder "assets" beside the programs: sprites are rasterised, sounds are played, the rest is copied.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(XMLLINT xmllint REQUIRED)
+find_program(SOX sox REQUIRED)
 find_file(GAME_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
 
 set(assets_in ${PROJECT_SOURCE_DIR}/assets)
@@ -9,6 +10,8 @@ set(sprite_scale 2) # texels per canvas unit
 
 set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf)
 add_custom_command(OUTPUT ${built_assets} COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${built_assets})
+
+add_executable(score tools/score/main.cpp tools/score/Score.cpp)
 
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${assets_in} ${assets_in}/*)
 
@@ -19,17 +22,24 @@ list(FILTER asset_files EXCLUDE REGEX "^Atlas/_drawings/")
 
 foreach(file IN LISTS asset_files)
     set(source ${assets_in}/${file})
+    set(tools)
     if(file MATCHES "^(.*)\\.svg$")
         set(output ${assets_out}/${CMAKE_MATCH_1}.png)
         set(command ${XMLLINT} --xinclude --output ${output}.svg ${source}
             COMMAND ${RSVG_CONVERT} --zoom ${sprite_scale} --output ${output} ${output}.svg
             COMMAND rm ${output}.svg)
         list(APPEND source ${drawings})
+    elseif(file MATCHES "^(.*)\\.score$")
+        set(output ${assets_out}/${CMAKE_MATCH_1}.ogg)
+        set(tools score)
+        set(command score ${source} ${output}.f32 ${output}.effects
+            COMMAND ${SOX} -R --effects-file ${output}.effects -r 44100 -c 2 ${output}.f32 -C 4 ${output}
+            COMMAND rm ${output}.f32 ${output}.effects)
     else()
         set(output ${assets_out}/${file})
         set(command cp ${source} ${output})
     endif()
-    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${source} VERBATIM)
+    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${source} ${tools} VERBATIM)
     list(APPEND built_assets ${output})
 endforeach()
 
