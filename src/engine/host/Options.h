@@ -1,0 +1,22 @@
+// The game's command line.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace tide {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string saveFolder; // empty: the user's data folder
+
+    /// Takes the arguments after the program's name. Throws at one it does not know.
+    static Options Parse(std::span<const char* const> arguments);
+
+    static constexpr const char* Help = "  --save-dir DIR  keep the save in DIR instead of the user's data folder\n"
+                                        "  --version       print the version\n"
+                                        "  --help          print this text\n";
+};
+
+} // namespace tide

@@ -1,0 +1,40 @@
+// The folder that holds a save, and the steps that keep the save whole whenever the process dies.
+#pragma once
+
+#include <string>
+
+namespace tide {
+
+class PreferenceTable;
+
+/// Holds the folder locked for as long as it lives.
+class SaveFolder {
+public:
+    static constexpr const char* SaveName = "save.json";
+    static constexpr const char* PreviousName = "save.previous.json";
+    static constexpr const char* TemporaryName = "save.tmp";
+
+    /// Throws if the folder cannot be made or opened, or is locked already.
+    explicit SaveFolder(std::string path);
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    /// Fills the table from the save or, failing that, from the previous one. Returns whether the save itself was
+    /// read. A damaged file is set aside; one that cannot be opened throws, since playing on would replace it.
+    bool Load(PreferenceTable& table) const;
+
+    /// Replaces the save, by signal-safe calls only. Returns 0, or the errno of the step that failed.
+    int Store(const PreferenceTable& table) const noexcept;
+
+    const std::string& Path() const { return path; }
+
+private:
+    bool LoadFile(const char* name, PreferenceTable& table) const;
+    std::string SetAside(const char* name) const;
+
+    std::string path;
+    int folder = -1; // file descriptor
+};
+
+} // namespace tide
