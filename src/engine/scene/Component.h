@@ -50,8 +50,8 @@ public:
     virtual void OnUpdate() {}
     /// Only for a component that had OnCreate.
     virtual void OnDestroy() {}
-    /// The object got another parent, or another place among its siblings.
-    virtual void OnHierarchyChanged() {}
+    /// The object got another parent.
+    virtual void OnReparent(bool /*keptWorld*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnQuit() {}
     /// An event of a clip that an animator on the same object plays.

@@ -132,7 +132,8 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep)
     parent = newParent;
     parent->children.push_back(this);
     MarkMoved();
-    AnnounceHierarchyChange();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i]->OnReparent(keep == Keep::World);
     UpdateShown();
 }
 
@@ -158,13 +159,6 @@ void SceneObject::SetSiblingIndex(int index)
     if (std::erase(parent->children, this) == 0)
         return;
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), this);
-    AnnounceHierarchyChange();
-}
-
-void SceneObject::AnnounceHierarchyChange()
-{
-    for (std::size_t i = 0; i < components.size(); ++i)
-        components[i]->OnHierarchyChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const

@@ -218,7 +218,6 @@ private:
     void UpdateWorldMatrix() const;
     void UpdateShown();
     void SpreadShown(std::vector<Component*>& affected);
-    void AnnounceHierarchyChange();
 
     mutable Mat4 world;
     Vec3 localPosition;

@@ -17,6 +17,7 @@ struct Box {
     Vec2 min{0}, max{0};
 
     static Box Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
+    static Box Everywhere() { return Around(Vec2(0), Vec2(1e9f)); }
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return PointAt(Vec2(0.5f)); }

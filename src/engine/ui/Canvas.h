@@ -22,10 +22,15 @@ public:
     void FitScreen();
     /// From canvas units to screen pixels. Nothing for a canvas in the world while no camera looks its way.
     std::optional<Placement> OnScreen() const;
+    /// World units in front of the main camera; zero for a screen canvas.
+    float Depth() const;
 
     void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
+
+private:
+    RosterSlot slot;
 };
 
 /// Fades its object and everything below it.
@@ -34,7 +39,8 @@ public:
     float alpha = 1;
     bool blocksTaps = true; // off: taps pass through the whole subtree
 
-    void OnCreate() override { Rect().parts.group = this; }
+    void OnShow() override { Rect().parts.group = this; }
+    void OnHide() override { Rect().parts.group = nullptr; }
 };
 
 } // namespace tide

@@ -21,7 +21,8 @@ public:
     virtual float DrawnScale() const { return 1; }
     virtual Colour DrawnTint() const { return {1, 1, 1, 1}; }
 
-    void OnCreate() override { Rect().parts.control = this; }
+    void OnShow() override { Rect().parts.control = this; }
+    void OnHide() override { Rect().parts.control = nullptr; }
 };
 
 } // namespace tide

@@ -20,7 +20,8 @@ public:
     /// Clipped children are cut to these corners.
     virtual float CornerRadius() const { return 0; }
 
-    void OnCreate() override { Rect().parts.graphic = this; }
+    void OnShow() override { Rect().parts.graphic = this; }
+    void OnHide() override { Rect().parts.graphic = nullptr; }
 };
 
 } // namespace tide

@@ -22,7 +22,6 @@ public:
     /// Does the frame's work now, for code that needs the places at once.
     void Arrange();
 
-    void OnCreate() override { Rect().parts.layout = this; }
     void OnShow() override;
     void OnHide() override;
 
@@ -33,6 +32,8 @@ private:
     Box Enclose(Vec2 content);
     void ArrangeLine(int axis);
     void ArrangeGrid();
+
+    RosterSlot slot;
 };
 
 } // namespace tide

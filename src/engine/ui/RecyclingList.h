@@ -50,6 +50,9 @@ private:
 
     SceneObject& Model() const;
     float Pitch() const;
+    /// The first and the last; the last is the lower for an empty list.
+    std::pair<int, int> IdsInView() const;
+    void ReleaseOutOfView();
     void FollowScroll();
     void GiveCell(int id);
 

@@ -2,18 +2,16 @@
 // itself, by its anchored position.
 #pragma once
 
-#include "engine/core/Handle.h"
 #include "engine/ui/Control.h"
 
 #include <optional>
-#include <string>
 
 namespace tide {
 
 class ScrollView final : public Control {
 public:
     bool vertical = true;
-    std::string contentPath; // empty: the first child
+    int contentIndex = 0; // which child is moved
 
     /// Runs in the layout step of a frame in which the content moved or changed size, or the view was shown.
     Listeners<> onScroll;
@@ -41,7 +39,7 @@ public:
     void Advance(float seconds);
 
     bool IsPressable() const override { return false; }
-    void OnCreate() override;
+    void OnCreate() override { Rect().clipsChildren = true; }
     void OnShow() override;
     void OnHide() override;
 
@@ -52,10 +50,11 @@ private:
     void SetOffset(float offset);
     void Coast(float seconds);
 
-    mutable Handle<UiRect> content;
+    RosterSlot slot;
     bool dragging = false;
     float grip = 0;     // the offset for a pointer at the view's origin, during a drag
     float velocity = 0; // canvas units a second
+    float wheelLeft = 0; // what the wheel has asked for and not yet got
 
     struct Extent {
         float offset, maxOffset, length;

@@ -23,6 +23,7 @@ struct TextStyle {
 struct PlacedGlyph {
     const Glyph* glyph = nullptr;
     Vec2 pen{0};                  // on the baseline, from the bottom left corner of the whole block
+    float advance = 0; // ems to the next glyph, with their kerning
     std::optional<Colour> colour; // from a <color> tag
     bool bold = false;
 };
@@ -37,17 +38,17 @@ public:
     float fontSize = 0; // after shrinking
 
 private:
-    /// Glyphs [first, end), and their width in ems.
+    /// Glyphs [first, end), and their width in ems. The glyph at `end` is the blank or line feed that was broken at.
     struct Line {
         std::size_t first, end;
         float width;
     };
 
     void Read(std::string_view markup);
+    void ChooseFontSize(const TextStyle& style, Vec2 room);
     Line NextLine(std::size_t first, float maxWidth) const;
     /// The size of the block in ems, for lines no longer than maxWidth where that can be helped.
     Vec2 Measure(float maxWidth, float lineHeight) const;
-    float Step(std::size_t index, std::size_t lineStart) const;
 };
 
 } // namespace tide

@@ -9,7 +9,6 @@
 namespace tide {
 
 class SceneObject;
-class Templates;
 
 namespace Ui {
 
@@ -30,7 +29,7 @@ std::optional<Vec2> ScreenPoint(const SceneObject& object);
 /// A screen point in the space of an object under a canvas: the local position that puts a child there.
 std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 screenPoint);
 
-void RegisterTags(Templates& templates);
+void RegisterTags();
 
 } // namespace Ui
 } // namespace tide

@@ -32,7 +32,7 @@ public:
     void SetSize(Vec2 wanted);
     /// The rectangle in the object's own space.
     Box LocalBox() const { return {-pivot * size, (1.f - pivot) * size}; }
-    /// The parent's rectangle in the parent's space; the reference canvas while there is no parent.
+    /// The parent's rectangle in the parent's space; the reference canvas where the parent has none.
     Box ParentBox() const;
 
     /// The pivot's offset from the anchor.
@@ -54,7 +54,7 @@ public:
     bool clipsChildren = false;
     bool floating = false; // the parent's layout leaves it alone
 
-    /// The object's other interface components, which enter themselves here on creation to spare the walks over the
+    /// The object's other interface components, which enter themselves here while live to spare the walks over the
     /// tree a search for each.
     struct Parts {
         Parts() = default;
