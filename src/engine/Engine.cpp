@@ -6,12 +6,14 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Ui.h"
 
 namespace tide::Engine {
 
 void Start()
 {
     Templates::RegisterComponent<Camera>("camera");
+    Ui::RegisterTags();
 }
 
 void Frame(float seconds)
@@ -19,6 +21,7 @@ void Frame(float seconds)
     Scene& scene = Scene::Instance();
     Time::Advance(seconds);
     Input::BeginFrame();
+    Ui::HandleInput();
 
     scene.UpdateComponents(Phase::Update);
     Routines::Step();
@@ -26,6 +29,7 @@ void Frame(float seconds)
     scene.UpdateComponents(Phase::Animation);
     scene.UpdateComponents(Phase::Particles);
     scene.UpdateComponents(Phase::Late);
+    Ui::LayOut();
 
     Routines::StepEndOfFrame();
     scene.Sweep();

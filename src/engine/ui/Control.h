@@ -13,6 +13,9 @@ enum class PointerEvent { Down, Up, Click, Enter, Exit };
 
 class Control : public UiComponent {
 public:
+    /// The button or trigger that a press on the object reaches: the nearest on or above it, short of a scroll view.
+    static Control* PressableAround(const SceneObject* object);
+
     /// False for a control that is dragged rather than pressed.
     virtual bool IsPressable() const { return true; }
     virtual void Receive(PointerEvent) {}

@@ -13,16 +13,16 @@ class Picture;
 
 /// Laid out as the vertex shader reads it, four floats at a time. Lengths are in the quad's own units unless noted.
 struct UiQuad {
-    enum Kind { Plain, Rounded, Letter };
+    static constexpr float Plain = 0, Rounded = 1, Letter = 2; // the kinds
 
-    Placement place;   // to pixels; the origin is the centre of the shape
+    Placement place; // to pixels; the origin is the centre of the shape
     float kind = Plain;
-    float page = -1;   // of the atlas, set by the renderer; negative without a picture
+    float page = -1; // of the atlas, set by the renderer; negative without a picture
 
-    Box area;          // the part that is drawn
+    Box area;               // the part that is drawn
     Box uv{{0, 1}, {1, 0}}; // of the picture, at the area's corners; the top row is at 0
 
-    Vec2 halfSize{1};  // of the shape
+    Vec2 halfSize{1}; // of the shape
     float radius = 0;
     float outline = 0; // Letter: how far it is fattened, in values of its distance field
 

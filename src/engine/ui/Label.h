@@ -11,6 +11,8 @@ namespace tide {
 
 class Label final : public Graphic {
 public:
+    static constexpr float AnyWidth = std::numeric_limits<float>::infinity();
+
     /// With its markup.
     const std::string& Text() const { return text; }
     /// Costs one comparison when the text is the same.
@@ -20,7 +22,7 @@ public:
     void SetStyle(const TextStyle& wanted);
 
     /// Makes those sides of the rectangle follow the text. Text wider than `maxWidth` wraps or shrinks.
-    void FitToText(bool width, bool height, float maxWidth = std::numeric_limits<float>::infinity());
+    void FitToText(bool width, bool height, float maxWidth = AnyWidth);
 
     /// The glyphs as they would be drawn now.
     const TextLayout& Arranged();

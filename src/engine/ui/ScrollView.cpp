@@ -34,6 +34,11 @@ float PullFor(float stretch, float viewLength)
 
 } // namespace
 
+ScrollView* ScrollView::Around(const SceneObject* object)
+{
+    return object ? object->GetInParents<ScrollView>() : nullptr;
+}
+
 UiRect& ScrollView::Content() const
 {
     return UiRect::Of(Object().Child(contentIndex));
@@ -95,7 +100,7 @@ bool ScrollView::Catch()
     return std::abs(std::exchange(velocity, 0.f)) > CatchSpeed;
 }
 
-void ScrollView::Advance(float seconds)
+bool ScrollView::Advance(float seconds)
 {
     if (dragging && reported && seconds > 0) {
         const float speed = (Offset() - reported->offset) / seconds;
@@ -108,8 +113,10 @@ void ScrollView::Advance(float seconds)
     }
 
     const Extent now{Offset(), MaxOffset(), Rect().Size()[Axis()]};
-    if (std::exchange(reported, now) != now)
-        onScroll();
+    if (std::exchange(reported, now) == now)
+        return false;
+    onScroll();
+    return true;
 }
 
 void ScrollView::Coast(float seconds)

@@ -10,6 +10,9 @@ namespace tide {
 
 class ScrollView final : public Control {
 public:
+    /// The nearest scroll view on or above the object; null for none, and for no object.
+    static ScrollView* Around(const SceneObject* object);
+
     bool vertical = true;
     int contentIndex = 0; // which child is moved
 
@@ -35,8 +38,8 @@ public:
     /// Stops a fling. True if it was so quick that the press which stops it should not count as a tap.
     bool Catch();
 
-    /// Inertia and the spring at the ends, for one frame of that many unscaled seconds.
-    void Advance(float seconds);
+    /// Inertia and the spring at the ends, for one frame of that many unscaled seconds. True if onScroll ran.
+    bool Advance(float seconds);
 
     bool IsPressable() const override { return false; }
     void OnCreate() override { Rect().clipsChildren = true; }
@@ -52,8 +55,8 @@ private:
 
     RosterSlot slot;
     bool dragging = false;
-    float grip = 0;     // the offset for a pointer at the view's origin, during a drag
-    float velocity = 0; // canvas units a second
+    float grip = 0;      // the offset for a pointer at the view's origin, during a drag
+    float velocity = 0;  // canvas units a second
     float wheelLeft = 0; // what the wheel has asked for and not yet got
 
     struct Extent {
