@@ -1,7 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/MotionTags.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/PathFinder.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +18,10 @@ void Start()
 {
     Templates::RegisterComponent<Camera>("camera");
     Ui::RegisterTags();
+    Templates::RegisterComponent<Collider>("collider");
+    Templates::RegisterComponent<Obstacle>("obstacle");
+    Templates::RegisterComponent<PathFinder>("pathGrid");
+    RegisterMotionTags();
 }
 
 void Frame(float seconds)
@@ -26,6 +34,7 @@ void Frame(float seconds)
     scene.UpdateComponents(Phase::Update);
     Routines::Step();
 
+    Tweens::Update();
     scene.UpdateComponents(Phase::Animation);
     scene.UpdateComponents(Phase::Particles);
     scene.UpdateComponents(Phase::Late);

@@ -1,0 +1,8 @@
+// The template tags of docs/templates/motion.md.
+#pragma once
+
+namespace tide {
+
+void RegisterMotionTags();
+
+} // namespace tide
