@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/PathFinder.h"
 #include "engine/physics/Collider.h"
+#include "engine/geometry/ShapeTags.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,7 @@ void Start()
     Templates::RegisterComponent<Obstacle>("obstacle");
     Templates::RegisterComponent<PathFinder>("pathGrid");
     RegisterMotionTags();
+    RegisterShapeTags();
 }
 
 void Frame(float seconds)

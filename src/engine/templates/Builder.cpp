@@ -31,17 +31,9 @@ void Builder::Build(std::span<const Element> elements, const Mat4& placement)
 
 void Builder::BuildGroup(const Element& group)
 {
-    // Each word stands for a set of axes, one bit each; the group is built once for every subset.
-    const int axes = group.Choice("mirror", {"none", "x", "y", "xy", "z", "xz"}, 0);
     const Mat4 placement = group.Placement();
-    for (int flipped = 0; flipped <= axes; ++flipped) {
-        if ((flipped & axes) != flipped)
-            continue;
-        Mat4 mirror(1);
-        for (int axis = 0; axis < 3; ++axis)
-            mirror[axis][axis] = flipped >> axis & 1 ? -1 : 1;
+    for (const Mat4& mirror : group.Mirrors())
         Build(group.children, mirror * placement);
-    }
 }
 
 SceneObject& Builder::NewChild(const Element& element) const

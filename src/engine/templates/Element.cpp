@@ -149,6 +149,21 @@ Mat4 Element::Placement() const
     return Compose(Vector3("at", Vec3(0)), Rotation(), Vector3("scale", Vec3(1)));
 }
 
+std::vector<Mat4> Element::Mirrors() const
+{
+    // Each word stands for a set of axes, one bit each; there is an image for every subset.
+    const int axes = Choice("mirror", {"none", "x", "y", "xy", "z", "xz"}, 0);
+    std::vector<Mat4> mirrors;
+    for (int flipped = 0; flipped <= axes; ++flipped) {
+        if ((flipped & axes) != flipped)
+            continue;
+        Mat4& mirror = mirrors.emplace_back(1);
+        for (int axis = 0; axis < 3; ++axis)
+            mirror[axis][axis] = flipped >> axis & 1 ? -1 : 1;
+    }
+    return mirrors;
+}
+
 void Element::Fail(std::string_view problem) const
 {
     tide::Fail("{}:{}: <{}>: {}", file, line, tag, problem);

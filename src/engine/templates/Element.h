@@ -65,6 +65,8 @@ public:
     /// The matrix of the attributes at, rot (Euler angles, or a single yaw) and scale.
     Mat4 Placement() const;
     Quat Rotation() const;
+    /// The identity, followed by the reflections that the attribute mirror asks for.
+    std::vector<Mat4> Mirrors() const;
 
     /// Throws an Error that names the file, the line and the tag.
     [[noreturn]] void Fail(std::string_view problem) const;
