@@ -15,7 +15,7 @@ constexpr int MostSides = 128;
 Spline RoundOutline(const Outline& outline, float radius)
 {
     std::vector<RouteCorner> corners;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         corners.push_back({OnGround(point), radius});
     return RoundedRoute(corners, true);
 }

@@ -95,7 +95,7 @@ Shape LatheShape(std::span<const Vec2> profile, int sides)
     const Outline circle = CircleOutline(1.f, sides);
     Shape shape;
     std::vector<int> ringStart;
-    for (const Vec2 ring : profile) {
+    for (const Vec2& ring : profile) {
         ringStart.push_back(int(shape.Vertices().size()));
         for (int i = 0; i < (ring.x > 0.f ? sides : 1); ++i)
             shape.AddPoint(OnGround(circle[i] * ring.x, ring.y));

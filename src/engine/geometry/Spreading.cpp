@@ -75,12 +75,12 @@ public:
         return std::ranges::any_of(keepouts, [&](const Keepout& keepout) { return keepout.Covers(point); });
     }
 
-    void Put(Vec3 position, Quat facing)
+    void Put(Vec3 position, Quat facing = Quat(1, 0, 0, 0), float height = 1)
     {
         const Vec3 shift{Either(jitter.x), Either(jitter.y), Either(jitter.z)};
         const Vec3 angles{Either(tilt), chance.Range(turn.x, turn.y), Either(tilt)};
         const Mat4 pose = placement * Compose(position + facing * shift, facing * Euler(angles),
-                                              Vec3(chance.Range(sizes.x, sizes.y)));
+                                              Vec3(1, height, 1) * chance.Range(sizes.x, sizes.y));
         for (const Element* content : always)
             builder.Build({content, 1}, pose);
         if (!choices.empty()) {
@@ -149,15 +149,16 @@ void BuildAlong(const Element& element, Builder& builder)
         element.Fail("the gap is too small");
     if (element.Bool("fit") && length > 0)
         gap = length / std::max(std::round(length / gap), 1.f);
-    const bool lean = element.Bool("lean"), ground = element.Bool("ground");
+    const bool lean = element.Bool("lean"), reach = element.Bool("reach"), ground = element.Bool("ground") || reach;
     const Vec3 first = route.AtDistance(stretch[0]).position;
 
     Spreader spreader(element, builder, Vec2(0));
     for (int i = 0; i <= int(length / gap + 1e-3f); ++i) {
         const SplineSample stop = route.AtDistance(stretch[0] + gap * float(i));
         const bool backAtStart = i > 0 && glm::distance(stop.position, first) < gap / 100;
-        if (!backAtStart && !spreader.Avoids({stop.position.x, stop.position.z}))
-            spreader.Put(stop.position * Vec3(1, !ground, 1), LookRotation(stop.forward * Vec3(1, lean, 1)));
+        const float height = reach ? stop.position.y : 1;
+        if (!backAtStart && height > 0 && !spreader.Avoids({stop.position.x, stop.position.z}))
+            spreader.Put(stop.position * Vec3(1, !ground, 1), LookRotation(stop.forward * Vec3(1, lean, 1)), height);
     }
     spreader.Finish();
 }
@@ -172,7 +173,7 @@ void BuildScatter(const Element& element, Builder& builder)
     const float gap = std::abs(element.Float("gap", 0)), margin = element.Float("margin", 0), heap = element.Float("heap", 0);
     const float clearingLevel = 4 * element.Float("clearings", 0) - 2;
     Extent bounds;
-    for (const Vec2 point : area)
+    for (const Vec2& point : area)
         bounds.Add(OnGround(point));
     const float halfWidth = std::min(bounds.Size().x, bounds.Size().z) / 2;
 
@@ -187,7 +188,7 @@ void BuildScatter(const Element& element, Builder& builder)
             std::any_of(atX(point.x - gap), atX(point.x + gap), [&](Vec2 p) { return glm::distance(p, point) < gap; }))
             continue;
         taken.insert(atX(point.x), point);
-        spreader.Put(OnGround(point, heap * inside / halfWidth), Quat(1, 0, 0, 0));
+        spreader.Put(OnGround(point, heap * inside / halfWidth));
     }
     spreader.Finish();
 }

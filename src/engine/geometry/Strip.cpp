@@ -38,7 +38,7 @@ Shape StripShape(std::span<const Vec3> line, const Outline& profile, bool solid)
     float travelled = 0.f;
     for (int joint = 0; joint <= legs; ++joint) {
         const Vec3 right = Mitre(leg(joint - 1), leg(joint));
-        for (const Vec2 point : section)
+        for (const Vec2& point : section)
             shape.AddPoint(line[joint] + right * point.x + up * point.y, travelled);
         travelled += glm::length(leg(joint));
     }

@@ -75,7 +75,7 @@ void View::FitShadowMap()
 
     Extent covered;
     for (const float level : {LowestReceiver, highest})
-        for (const Vec2 corner : {Vec2(-1.f, -1.f), Vec2(1.f, -1.f), Vec2(-1.f, 1.f), Vec2(1.f, 1.f)}) {
+        for (const Vec2& corner : {Vec2(-1.f, -1.f), Vec2(1.f, -1.f), Vec2(-1.f, 1.f), Vec2(1.f, 1.f)}) {
             const Vec3 point = PointAtHeight(corner, level);
             covered.Add(Vec3(glm::dot(axes[0], point), glm::dot(axes[1], point), 0.f));
         }
