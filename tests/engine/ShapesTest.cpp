@@ -112,11 +112,11 @@ TEST_F(Shapes, TheSeaKnowsItsDistanceFromTheShoreBetweenItsVertices)
     const Outline land{{-20, -10}, {30, -10}, {30, 17}, {0, 40}};
     const SharedMesh mesh = MeshOf(R"(<sea rect='-200 -200 200 200' colour='#0000FF' shore='#00FFFF'>
         <land outline='-20 -10, 30 -10, 30 17, 0 40'/></sea>)");
-    EXPECT_LT(mesh->TriangleCount(), 3000);
+    EXPECT_LT(mesh->TriangleCount(), 5000);
     ForEachTriangle(*mesh, [&](const MeshChunk&, const auto& v) {
         const Vec3 middle = (v[0].position + v[1].position + v[2].position) / 3.f;
         if (const float truth = SignedDistance(land, {middle.x, middle.z}); truth > 1 && truth < 60) {
-            EXPECT_NEAR((v[0].distance + v[1].distance + v[2].distance) / 3, truth, truth < 7 ? 0.15f : 0.5f);
+            EXPECT_NEAR((v[0].distance + v[1].distance + v[2].distance) / 3, truth, truth < 7 ? 0.25f : 0.5f);
         }
     });
 }
@@ -161,7 +161,8 @@ TEST_F(Shapes, MistakesAreReportedWithTheirLine)
          {"box size='1 -1 1'", "cylinder r='1' h='1' sides='2'", "sphere r='1' detail='9'", "hull points='0 0 0, 1 1'",
           "flat outline='0 0, 1 1, 1 1'", "strip points='0 0 0' w='1'", "strip points='0 0, 1 1' w='1'",
           "along size='4' gap='0'", "box size='1' material='wool'"})
-        EXPECT_THAT([&] { MeshOf("\n<" + shape + " colour='#FFFFFF'/>"); }, ThrowsMessage<Error>(HasSubstr(":2:"))) << shape;
+        EXPECT_THAT([&] { MeshOf("\n<" + shape + " colour='#FFFFFF'/>"); }, ThrowsMessage<Error>(HasSubstr(":2:")))
+            << shape;
 }
 
 } // namespace

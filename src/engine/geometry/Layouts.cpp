@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tide {
 namespace {
@@ -74,19 +75,10 @@ Outline ReadOutline(const Element& element)
     return outline;
 }
 
-Spline ReadRoute(const Element& element)
+Spline ReadRouteOrRim(const Element& element)
 {
-    const float radius = element.Float("radius", 0);
-    if (!element.Has("points"))
-        return RoundOutline(ReadSharpOutline(element), radius);
-
-    std::vector<RouteCorner> corners;
-    try {
-        corners = ParseRouteCorners(element.Text("points"), radius);
-    } catch (const std::runtime_error& error) {
-        element.Fail(error.what());
-    }
-    Spline route = RoundedRoute(corners, element.Bool("closed"));
+    Spline route = element.Has("points") ? ReadRoute(element)
+                                         : RoundOutline(ReadSharpOutline(element), element.Float("radius", 0));
     if (route.Length() <= 0)
         element.Fail("the route has no length");
     return route;
@@ -104,7 +96,7 @@ Vec2 ReadStretch(const Element& element, const Spline& route)
 std::vector<Vec3> ReadLine(const Element& element)
 {
     constexpr float ShortestLeg = 0.05f;
-    const Spline route = ReadRoute(element);
+    const Spline route = ReadRouteOrRim(element);
     const Vec2 stretch = ReadStretch(element, route);
     const std::vector<SplineSample> samples = route.Outline(StepsPerBend);
     const Vec3 end = route.AtDistance(stretch[1]).position;

@@ -17,7 +17,7 @@ int ReadSides(const Element& element, int fallback);
 Outline ReadOutline(const Element& element);
 
 /// From points, radius and closed; or else once round the element's outline.
-Spline ReadRoute(const Element& element);
+Spline ReadRouteOrRim(const Element& element);
 
 /// The stretch of the route between the distances from and to, where a negative one counts from the end.
 Vec2 ReadStretch(const Element& element, const Spline& route);

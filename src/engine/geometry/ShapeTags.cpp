@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace tide {
 namespace {
@@ -74,7 +75,8 @@ Shape BevelledBox(const Element& element, Vec3 size)
     const float thinnest = std::min({size.x, size.y, size.z});
     if (thinnest < 0)
         element.Fail("its size is negative");
-    return BoxShape(size, std::max(element.Float("bevel", thinnest > 0.9f ? std::min(0.4f, thinnest * 0.14f) : 0), 0.f));
+    return BoxShape(size,
+                    std::max(element.Float("bevel", thinnest > 0.9f ? std::min(0.4f, thinnest * 0.14f) : 0), 0.f));
 }
 
 Form Box(const Element& element)
@@ -183,7 +185,8 @@ Form Foam(const Element& element)
 
 Paint ReadPaint(const Element& element, Material usual)
 {
-    const Colour colour = usual == Material::Foam ? element.Paint("colour", Colour::Hex(0xF2FFFF)) : element.Paint("colour");
+    const Colour colour =
+        usual == Material::Foam ? element.Paint("colour", Colour::Hex(0xF2FFFF)) : element.Paint("colour");
     return {colour, element.Paint("side", colour),
             element.Choice("material", {"solid", "flat", "glow", "puff", "belt", "water"}, usual)};
 }
@@ -198,7 +201,7 @@ void RegisterShape(std::string tag, Form (*read)(const Element&), Material usual
             const Paint paint = ReadPaint(element, usual);
             const Mat4 placement = element.Placement() * form.seat;
             for (const Mat4& mirror : element.Mirrors())
- entry->second.Add(form.shape, mirror * placement, paint);
+                entry->second.Add(form.shape, mirror * placement, paint);
         }
         shapes.mesh.Add(entry->second, builder.Frame());
     });

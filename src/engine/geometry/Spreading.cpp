@@ -58,7 +58,8 @@ public:
     Spreader(const Element& element, Builder& builder, Vec2 usualTurn)
         : chance(std::uint64_t(element.Int("seed", 1))), builder(builder), placement(element.Placement()),
           turn(element.Vector2("turn", usualTurn)), tilt(element.Float("tilt", 0)),
-          sizes(element.Vector2("sizes", Vec2(1))), jitter(element.Vector3("jitter", Vec3(0))), cycle(element.Bool("cycle"))
+          sizes(element.Vector2("sizes", Vec2(1))), jitter(element.Vector3("jitter", Vec3(0))),
+          cycle(element.Bool("cycle"))
     {
         for (const Element& child : element.children) {
             if (child.tag == "avoid")
@@ -141,7 +142,7 @@ float Thicket(Vec2 point)
 
 void BuildAlong(const Element& element, Builder& builder)
 {
-    const Spline route = ReadRoute(element);
+    const Spline route = ReadRouteOrRim(element);
     const Vec2 stretch = ReadStretch(element, route);
     const float length = std::max(stretch[1] - stretch[0], 0.f);
     float gap = element.Float("gap");
@@ -170,7 +171,8 @@ void BuildScatter(const Element& element, Builder& builder)
     const int count = element.Int("count");
     if (count > MostCopies)
         element.Fail("that is too many");
-    const float gap = std::abs(element.Float("gap", 0)), margin = element.Float("margin", 0), heap = element.Float("heap", 0);
+    const float gap = std::abs(element.Float("gap", 0)), margin = element.Float("margin", 0),
+                heap = element.Float("heap", 0);
     const float clearingLevel = 4 * element.Float("clearings", 0) - 2;
     Extent bounds;
     for (const Vec2& point : area)
