@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "framework/Enums.h"
-#include "framework/bus/Send.h"
+#include "framework/bus/ReportMission.h"
 #include "framework/save/LocalSave.h"
 
 namespace tide {
@@ -13,7 +13,6 @@ namespace {
 constexpr std::string_view CountMinuteKey = "CountMinute";
 constexpr std::string_view LastDateKey = "LAST_DATE_TIME";
 constexpr float SecondsPerMinute = 60;
-constexpr int WorldOnScreen = 0;
 
 } // namespace
 
@@ -34,7 +33,7 @@ void TimeMgr::Update()
     countTime = 0;
     countMinute = ToInt(countMinute + 1.0);
     LocalSave::SetInt(CountMinuteKey, countMinute);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::PlayTime, 1.0, WorldOnScreen);
+    ReportMission(MissionType::PlayTime, 1);
     CheckDayInterval();
 }
 

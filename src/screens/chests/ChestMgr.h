@@ -1,0 +1,55 @@
+// Every kind of chest, the day's free chests, and the free manager chest that comes back every few minutes.
+#pragma once
+
+#include "screens/chests/ChestInfo.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tide {
+
+class ChestMgr : public Singleton<ChestMgr> {
+public:
+    static constexpr int MaxFreeCount = 5;                ///< free chests a day
+    static constexpr std::int64_t FreeMgrChestTime = 300; ///< seconds between free manager chests
+
+    /// A second call changes nothing.
+    void Init();
+
+    /// In table order, which is that of the shop's cells.
+    OrderedMap<ChestRarity, ChestInfo>& Chests() { return chestInfoDic; }
+    /// Null when the table has no such chest.
+    ChestInfo* GetChestInfo(ChestRarity rarity) { return chestInfoDic.Find(rarity); }
+    void AddChest(ChestRarity rarity);
+
+    /// Free chests left to claim today.
+    int FreeCount() const { return freeCount; }
+    /// Moves one of them to the stock, if one is left.
+    void GetFreeChest();
+    void RefreshFreeChest();
+    /// Seconds until the free chests come back, at midnight UTC. When that time has come, asking refills them.
+    std::int64_t GetRefreshTime();
+
+    /// The free manager chest is switched on, which the guide does.
+    bool OpenSystem() const { return openSystem; }
+    void SetOpenSystem(bool open);
+    bool CanGetFreeMgrChest();
+    void OpenFreeMgrChest();
+
+    /// Rolls a chest of that kind and opens the chest window. What the window has not paid by the time the game is
+    /// saved is paid then.
+    void Reveal(const ChestInfo& chest);
+
+private:
+    void SetFreeCount(int count);
+    void ApplyUnrevealed();
+
+    OrderedMap<ChestRarity, ChestInfo> chestInfoDic;
+    std::shared_ptr<OpenedChest> lastOpened;
+    bool openSystem = false;
+    int freeCount = 0;
+    std::int64_t lastDate = 0; ///< of the last refill, in Unix seconds
+    std::int64_t freeMgrChestLastDate = 0;
+};
+
+} // namespace tide
