@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/geometry/MeshRenderer.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/UiPass.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,6 +31,7 @@ void Clear(const Colour& colour)
 struct Renderer::Passes {
     MeshQueue queue;
     MeshPass meshes;
+    UiPass ui;
     std::optional<gl::Target> world; ///< multisampled, with depth
     std::optional<gl::Target> frame; ///< the resolved world, with the canvases over it
 
@@ -67,6 +69,7 @@ RenderStats Renderer::Draw(int width, int height)
     passes->frame->Bind();
     if (!camera)
         Clear(Background);
+    passes->ui.Draw(stats);
     return stats;
 }
 
@@ -77,7 +80,8 @@ void Renderer::Present(int windowWidth, int windowHeight)
     if (!frame || frame->width != windowWidth || frame->height != windowHeight)
         Clear(Bars);
     if (frame)
-        frame->CopyTo(0, (windowWidth - frame->width) / 2, (windowHeight - frame->height) / 2, frame->width, frame->height);
+        frame->CopyTo(0, (windowWidth - frame->width) / 2, (windowHeight - frame->height) / 2, frame->width,
+                      frame->height);
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels()
