@@ -23,6 +23,13 @@ EngineTest::~EngineTest()
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+void EngineTest::RestartEngine()
+{
+    Engine::Shutdown();
+    Engine::Start();
+    Assets::AddOverlay(assets.Path());
+}
+
 void EngineTest::RunFor(float seconds, float frameTime)
 {
     RunFrames(static_cast<int>(std::lround(seconds / frameTime)), frameTime);

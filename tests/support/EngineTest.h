@@ -23,6 +23,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    /// Tears the engine down and starts it again, with the same test assets.
+    void RestartEngine();
     /// Runs frames of `frameTime` until `seconds` have passed.
     static void RunFor(float seconds, float frameTime = 1.f / 60);
     static void RunFrames(int count, float frameTime = 1.f / 60);

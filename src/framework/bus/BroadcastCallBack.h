@@ -18,23 +18,17 @@ namespace tide {
 class BroadcastCallBack {
 public:
     /// Equal to another made of the same object and method.
-    template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method> BroadcastCallBack(Owner* owner, Method method)
-        : owner(owner), identityBytes(sizeof(Method))
+    template <class Owner, class Signature, class Class>
+    BroadcastCallBack(Owner* owner, Signature Class::*method)
+        : BroadcastCallBack(owner, BoundMethod<Class, Signature>{owner, method})
     {
-        Store(method);
-        invoke = [](const BroadcastCallBack& self, MsgArgs args) {
-            auto* target = static_cast<Owner*>(const_cast<void*>(self.owner));
-            const Method stored = self.Stored<Method>();
-            Unpack([&](auto&&... values) { (target->*stored)(decltype(values)(values)...); }, args,
-                   ParametersOf(stored));
-        };
     }
 
     /// Equal to another made of the same owner and the same lambda expression. It may capture a few pointers or
     /// numbers.
     template <class Lambda>
-    requires std::is_class_v<Lambda> BroadcastCallBack(const void* owner, Lambda lambda) : owner(owner)
+    requires requires { &Lambda::operator(); }
+    BroadcastCallBack(const void* owner, Lambda lambda) : owner(owner)
     {
         Store(lambda);
         invoke = [](const BroadcastCallBack& self, MsgArgs args) {
@@ -52,6 +46,24 @@ public:
     }
 
 private:
+    template <class Class, class Signature>
+    struct BoundMethod {
+        Class* target;
+        Signature Class::*method;
+    };
+
+    template <class Class, class Signature>
+    BroadcastCallBack(const void* owner, BoundMethod<Class, Signature> bound)
+        : owner(owner), identityBytes(sizeof(bound))
+    {
+        Store(bound);
+        invoke = [](const BroadcastCallBack& self, MsgArgs args) {
+            const auto& stored = self.Stored<BoundMethod<Class, Signature>>();
+            const auto call = [&](auto&&... values) { (stored.target->*stored.method)(decltype(values)(values)...); };
+            Unpack(call, args, ParametersOf(stored.method));
+        };
+    }
+
     template <class... Parameters>
     struct List {
     };

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Sprite.h"
 
 namespace tide::LocalAssetMgr {
 namespace {
@@ -36,6 +37,15 @@ const SceneObject* Load_UIPrefab(std::string_view name)
 const SceneObject* Load_Prefab(std::string_view name)
 {
     return LoadTemplate("Prefab/", name);
+}
+
+const Sprite* Load_UISprite(std::string_view pack, std::string_view name)
+{
+    const std::string path = fmt::format("Atlas/{}/{}", pack, name);
+    const Sprite* sprite = Sprite::Find(path);
+    if (!sprite)
+        Log::Error("Load_UISprite: sprite = {}, failed!", path);
+    return sprite;
 }
 
 std::string Load_Music(std::string_view name)

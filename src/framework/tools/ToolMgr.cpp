@@ -1,5 +1,7 @@
 #include "framework/tools/ToolMgr.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -84,6 +86,36 @@ Vec3 ToolMgr::GetRotPos(Vec3 point, Vec3 centre, float angle, bool yAxis)
     turned.x += offset.x * cosine - offset[second] * sine;
     turned[second] += offset.x * sine + offset[second] * cosine;
     return turned;
+}
+
+float ToolMgr::PlayAnimation(Animator* animator, std::string_view stateName, float timeOffset, float fadeTime,
+                             int layer, bool canRepeat)
+{
+    if (!animator || !animator->IsLive())
+        return 0;
+    if (!canRepeat && animator->IsPlaying(stateName))
+        return animator->StateLength();
+    if (fadeTime > 0)
+        animator->CrossFade(stateName, fadeTime, layer, timeOffset);
+    else
+        animator->Play(stateName, layer, timeOffset);
+    return animator->StateLength(layer);
+}
+
+bool ToolMgr::isAnimationName(const Animator* animator, std::string_view stateName)
+{
+    return animator && animator->IsLive() && animator->IsPlaying(stateName);
+}
+
+void ToolMgr::ParUpdate(ParticleSystem& system, bool play)
+{
+    if (play != system.IsPlaying())
+        play ? system.Play() : system.Stop();
+}
+
+void ToolMgr::SetParticalRemainingLifetime(ParticleSystem& system, float seconds)
+{
+    system.SetRemainingLifetime(seconds);
 }
 
 SceneObject& ToolMgr::CreatPrefab(std::string_view path)

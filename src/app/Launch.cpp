@@ -1,0 +1,103 @@
+#include "app/Launch.h"
+
+#include "engine/services/Device.h"
+#include "framework/bus/Send.h"
+#include "framework/input/PlayerInputMgr.h"
+#include "framework/pools/ObjectPool.h"
+#include "framework/save/LocalSave.h"
+#include "framework/scene/CoDelegator.h"
+#include "framework/settings/SettingsMgr.h"
+#include "framework/settings/SoundMgr.h"
+#include "framework/states/GameStateMgr.h"
+#include "framework/states/GameUpdateMgr.h"
+#include "framework/tables/RefDataMgr.h"
+#include "framework/time/TimeMgr.h"
+#include "framework/time/TimeUpdateGapMgr.h"
+
+namespace tide {
+
+void Launch::OnCreate()
+{
+    Log::Info(" Factory Version:1.2.2");
+    Object().GetOrAdd<CoDelegator>();
+    Object().GetOrAdd<SoundMgr>();
+    Device::Instance().keepAwake = true;
+    Device::Instance().verticalSync = true;
+}
+
+void Launch::OnStart()
+{
+    CoDelegator::Coroutine(InitClient());
+}
+
+Routine Launch::InitClient()
+{
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    co_await RefDataMgr::Instance().Init();
+    InitLogic();
+}
+
+// The order matters: a manager may read those before it, and hears only the messages sent after its own Init.
+void Launch::InitLogic()
+{
+    // Speed-ups, paths, levels and routes
+
+    // The offer gate and the chests
+
+    SettingsMgr::Instance().Init();
+    ObjectPool::Instance().Init();
+
+    // Purses, boosts and cards
+
+    // Shop, sign-in and offline earnings
+
+    // The factories
+
+    TimeMgr::Instance().Init();
+
+    PlayerInputMgr::Instance().Init();
+
+    // Missions, unlocks and flying icons
+
+    // The views, and the guides that point at them
+
+    GameStateMgr::Instance().IntoGame();
+    SoundMgr::PlayMusic("bgm");
+}
+
+void Launch::OnUpdate()
+{
+    TimeMgr::Instance().Update();
+    if (GameStateMgr::Instance().curState == GameState::None)
+        return;
+    TimeUpdateGapMgr::Instance().Update();
+
+    // The model first, then the views that mirror it.
+
+    PlayerInputMgr::Instance().Update();
+
+    GameUpdateMgr::Instance().Update();
+}
+
+void Launch::OnFocus(bool hasFocus)
+{
+    SetPaused(!hasFocus);
+}
+void Launch::OnQuit()
+{
+    SetPaused(true);
+}
+
+void Launch::SetPaused(bool paused)
+{
+    if (paused)
+        SaveData();
+}
+
+void Launch::SaveData()
+{
+    Guarded([] { Send::SendMsg(SendType::SaveGame); }); // one listener's fault must not cost the whole save
+    LocalSave::SaveAll();
+}
+
+} // namespace tide
