@@ -122,6 +122,11 @@ void Animator::Rebind()
         Pose(layer);
 }
 
+bool Animator::HasState(std::string_view state) const
+{
+    return set && set->Find(state);
+}
+
 bool Animator::IsPlaying(std::string_view state, int layer) const
 {
     return size_t(layer) < layers.size() && layers[layer].clip && layers[layer].clip->name == state;

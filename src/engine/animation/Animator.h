@@ -27,6 +27,7 @@ public:
     /// Back to the start of each layer's default state, and its pose.
     void Rebind();
 
+    bool HasState(std::string_view state) const;
     bool IsPlaying(std::string_view state, int layer = 0) const;
     /// Seconds that the layer's state lasts at speed 1.
     float StateLength(int layer = 0) const;

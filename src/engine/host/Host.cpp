@@ -1,0 +1,66 @@
+#include "engine/host/Host.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/host/DeviceServices.h"
+#include "engine/host/Folders.h"
+#include "engine/host/MainLoop.h"
+#include "engine/host/Options.h"
+#include "engine/services/Preferences.h"
+
+#include <SDL.h>
+
+#include <random>
+
+namespace tide {
+namespace {
+
+/// Takes everything down in order, however the run ends.
+struct Teardown {
+    ~Teardown()
+    {
+        Engine::Shutdown();
+        SDL_Quit();
+    }
+};
+
+/// Returns whether the game was saved at its end.
+bool Play(const Application& application, const Options& options)
+{
+    const Teardown teardown;
+    Assets::SetFolder(FindAssetFolder(application.name));
+    Preferences::Open(options.saveFolder.empty() ? DefaultSaveFolder(application.name) : options.saveFolder);
+
+    SDL_SetHint(SDL_HINT_APP_NAME, application.title.c_str());
+    GlWindow window(application.title);
+    window.SetIcon(Assets::Locate(application.icon).value_or(""));
+    MainLoop loop(window);
+    ConnectDeviceServices();
+
+    Random::Seed(std::random_device()());
+    Engine::Start();
+    application.start();
+    loop.Run();
+    return Preferences::Flush();
+}
+
+} // namespace
+
+int RunApplication(const Application& application, int argc, const char* const* argv)
+try {
+    const Options options = Options::Parse({argv + 1, argv + argc});
+    if (options.help)
+        fmt::print("Usage: {} [options]\n{}", application.name, Options::Help);
+    else if (options.version)
+        fmt::print("{} {}\n", application.title, application.version);
+    else if (!Play(application, options))
+        return EXIT_FAILURE;
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", application.name, error.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace tide

@@ -1,0 +1,19 @@
+// Runs a game in a window: its command line, its main loop and its end.
+#pragma once
+
+#include <string>
+
+namespace tide {
+
+struct Application {
+    std::string title;
+    std::string name; // of the program, and of its folders
+    std::string version;
+    std::string icon; // a PNG among the assets
+    void (*start)();  // creates the first scene
+};
+
+/// Returns the exit status. Whatever keeps the game from starting is told in one line on standard error.
+int RunApplication(const Application& application, int argc, const char* const* argv);
+
+} // namespace tide

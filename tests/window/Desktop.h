@@ -1,0 +1,29 @@
+// A display of the test's own, and a user at it. Programs started while it lives open their windows there.
+#pragma once
+
+#include "window/Process.h"
+
+struct _XDisplay;
+
+namespace tide {
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    /// Waits for the game's window and gives it that size. The calls below act on it.
+    void FindWindow(int width, int height);
+    /// Pixels from the window's top left.
+    void Click(int x, int y) const;
+    void SetFocus(bool hasFocus) const;
+    /// As the close button of a title bar does.
+    void Close() const;
+
+private:
+    Process server;
+    _XDisplay* display = nullptr;
+    unsigned long window = 0;
+};
+
+} // namespace tide

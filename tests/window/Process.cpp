@@ -1,0 +1,65 @@
+#include "window/Process.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tide {
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(20ms))
+        if (steady_clock::now() > deadline)
+            return false;
+    return true;
+}
+
+Process::Process(std::vector<std::string> command)
+{
+    std::vector<char*> arguments;
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (streams.Path() + "/out").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams.Path() + "/errors").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    const int error = posix_spawnp(&id, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error)
+        throw std::runtime_error("cannot run " + command[0]);
+}
+
+Process::~Process()
+{
+    Signal(SIGTERM);
+    if (!ExitStatus())
+        Signal(SIGKILL);
+}
+
+void Process::Signal(int signal) const
+{
+    if (!status)
+        kill(id, signal);
+}
+
+std::optional<int> Process::ExitStatus()
+{
+    Eventually([this] {
+        if (int ended = 0; !status && waitpid(id, &ended, WNOHANG) == id)
+            status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -WTERMSIG(ended);
+        return status.has_value();
+    });
+    return status;
+}
+
+} // namespace tide

@@ -1,0 +1,79 @@
+// The finished program, in a real window.
+#include "window/Desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace tide {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class WindowTest : public testing::Test {
+protected:
+    WindowTest()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("WAYLAND_DISPLAY");
+    }
+
+    Process StartGame() const { return Process({GAME_PROGRAM, "--save-dir", save.Path()}); }
+    bool HasSaved(std::string_view text) const { return save.Read("save.json").find(text) != std::string::npos; }
+
+    static void ExpectRefusal(Process game, const char* reason)
+    {
+        EXPECT_EQ(game.ExitStatus(), 1) << reason;
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
+    }
+
+    TempFolder save;
+    Desktop desktop;
+};
+
+TEST_F(WindowTest, IsClickedInClosedAndLeavesItsSave)
+{
+    Process game = StartGame();
+    desktop.FindWindow(375, 667);
+    ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
+
+    desktop.Click(187, 333);
+    desktop.Close();
+
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
+    EXPECT_TRUE(HasSaved("CurLanguage"));
+}
+
+TEST_F(WindowTest, SavesOnASignalToEnd)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::filesystem::remove_all(save.Path());
+        Process game = StartGame();
+        desktop.FindWindow(375, 667);
+        game.Signal(signal);
+        EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
+        EXPECT_TRUE(HasSaved("}"));
+    }
+}
+
+TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
+{
+    ExpectRefusal(Process({GAME_PROGRAM, "--fast"}), "unknown option --fast");
+    ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display");
+
+    const std::string stray = save.Path() + "/tidebrick";
+    std::filesystem::copy_file(GAME_PROGRAM, stray);
+    ExpectRefusal(Process({stray, "--save-dir", save.Path()}), "no assets folder");
+
+    const Process first = StartGame();
+    desktop.FindWindow(375, 667);
+    ExpectRefusal(StartGame(), "another copy");
+}
+
+} // namespace
+} // namespace tide
