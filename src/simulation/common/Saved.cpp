@@ -1,0 +1,44 @@
+#include "simulation/common/Saved.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "framework/save/LocalSave.h"
+
+#include <algorithm>
+
+namespace tide {
+
+SavedInt::SavedInt(std::string key, int fallback) : key(std::move(key)), value(LocalSave::GetInt(this->key, fallback))
+{
+}
+
+void SavedInt::Set(int newValue)
+{
+    value = newValue;
+    Save();
+}
+
+void SavedInt::Save() const
+{
+    LocalSave::SetInt(key, value);
+}
+
+void SavedInt::KeepWithin(int low, int high)
+{
+    const int kept = std::max(low, std::min(value, high));
+    if (kept != value)
+        Log::Error("The saved {} is {}, outside {} to {}; using {}", key, value, low, high, kept);
+    value = kept;
+}
+
+double LoadAmount(const std::string& key)
+{
+    return LocalSave::GetDouble(key, 0);
+}
+
+void SaveAmount(const std::string& key, double amount)
+{
+    LocalSave::SetString(key, FormatNumber(amount, "0"));
+}
+
+} // namespace tide

@@ -1,0 +1,31 @@
+// Values that live in the save and are written at every change.
+#pragma once
+
+#include <string>
+
+namespace tide {
+
+class SavedInt {
+public:
+    SavedInt(std::string key, int fallback);
+
+    int Get() const { return value; }
+    void Set(int newValue);
+
+    /// For a value that changes too often to write each time: `Save` catches up.
+    void SetUnsaved(int newValue) { value = newValue; }
+    void Save() const;
+
+    /// Logs a value outside `low` to `high`, which only a damaged save holds, and goes on with the nearer limit.
+    void KeepWithin(int low, int high);
+
+private:
+    std::string key;
+    int value;
+};
+
+/// An amount of cash or diamonds, which is saved as text. Text that is no finite number is logged and reads as 0.
+double LoadAmount(const std::string& key);
+void SaveAmount(const std::string& key, double amount);
+
+} // namespace tide

@@ -1,0 +1,54 @@
+#include "simulation/currency/ProductIncomeMgr.h"
+
+#include "engine/core/Time.h"
+#include "framework/bus/Send.h"
+#include "framework/save/LocalSave.h"
+#include "simulation/Hooks.h"
+#include "simulation/currency/CurrencyMgr.h"
+
+#include <algorithm>
+
+namespace tide {
+
+void ProductIncomeMgr::Init()
+{
+    SeeADtime = LocalSave::GetInt(AdTime, 0);
+    timer = LocalSave::GetFloat(DoubleIncome_Time, 0);
+    Send::RegisterMsg(SendType::SaveGame, this, &ProductIncomeMgr::SaveData);
+}
+
+void ProductIncomeMgr::Update()
+{
+    if (timer > 0)
+        timer -= Time::Delta();
+}
+
+double ProductIncomeMgr::AddIncome(double GetGold, int worldID)
+{
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    const double amount = (IncomeMul() ? GetGold * MulIncomeRate : GetGold) * currency.GetProfit();
+    currency.AddCoin(amount, worldID);
+    return amount;
+}
+
+void ProductIncomeMgr::StartDoubleIncome()
+{
+    const SimulationHooks& hooks = SimulationHooks::Instance();
+    timer += SingleAddTime;
+    if (SeeADtime >= OffersPerBonus - 1) {
+        SeeADtime = 0;
+        hooks.grantDoubleIncomeDiamonds(BonusDiamonds);
+    } else {
+        ++SeeADtime;
+    }
+    hooks.refreshDoubleIncomeHint();
+    LocalSave::SetInt(AdTime, SeeADtime);
+    timer = std::min(timer, MaxTime);
+}
+
+void ProductIncomeMgr::SaveData() const
+{
+    LocalSave::SetFloat(DoubleIncome_Time, timer);
+}
+
+} // namespace tide
