@@ -13,6 +13,14 @@
 #include "framework/tables/RefDataMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimeUpdateGapMgr.h"
+#include "simulation/currency/CurrencyMgr.h"
+#include "simulation/currency/ProductIncomeMgr.h"
+#include "simulation/factory/FactoryMgr.h"
+#include "simulation/factory/FactoryUnlockMgr.h"
+#include "simulation/levels/LVMgr.h"
+#include "simulation/routes/AstarMgr.h"
+#include "simulation/routes/LineMgr.h"
+#include "simulation/routes/PosMgr.h"
 
 namespace tide {
 
@@ -41,6 +49,10 @@ Routine Launch::InitClient()
 void Launch::InitLogic()
 {
     // Speed-ups, paths, levels and routes
+    AstarMgr::Instance().Init();
+    LVMgr::Instance().InitDic();
+    LineMgr::Instance().Init();
+    PosMgr::Instance().Init();
 
     // The offer gate and the chests
 
@@ -48,16 +60,20 @@ void Launch::InitLogic()
     ObjectPool::Instance().Init();
 
     // Purses, boosts and cards
+    CurrencyMgr::Instance().Init();
 
     // Shop, sign-in and offline earnings
 
     // The factories
+    FactoryMgr::Instance().Init();
 
     TimeMgr::Instance().Init();
+    ProductIncomeMgr::Instance().Init();
 
     PlayerInputMgr::Instance().Init();
 
     // Missions, unlocks and flying icons
+    FactoryUnlockMgr::Instance().Init();
 
     // The views, and the guides that point at them
 
@@ -73,6 +89,7 @@ void Launch::OnUpdate()
     TimeUpdateGapMgr::Instance().Update();
 
     // The model first, then the views that mirror it.
+    FactoryMgr::Instance().Update();
 
     PlayerInputMgr::Instance().Update();
 

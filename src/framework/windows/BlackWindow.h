@@ -1,11 +1,10 @@
 // The curtain that comes down over a world switch and goes up again.
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "framework/windows/BaseWindowWrapper.h"
 
 namespace tide {
-
-class Image;
 
 class BlackWindow final : public BaseWindowWrapper<BlackWindow> {
 public:
