@@ -33,7 +33,7 @@ public:
     void RefreshVisible();
     /// Does nothing for a row out of view.
     void RefreshCell(int id);
-    /// Null for a row out of view.
+    /// Null for a row out of view. After a scroll the cells catch up in the layout step, or at once in ShowList.
     SceneObject* FindCell(int id) const;
 
     ScrollView& View() const;
