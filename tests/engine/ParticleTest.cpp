@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace tide {
 namespace {
 
@@ -92,6 +94,31 @@ TEST_F(ParticleTest, OnlyLocalParticlesAreCarriedAlong)
         system.Object().SetPosition({9, 0, 0});
         EXPECT_EQ(FirstPosition(system).x, local ? 9 : 1);
     }
+}
+
+TEST_F(ParticleTest, EveryEffectOfTheLibraryEmits)
+{
+    SceneObject& shelf = Instantiate(R"(
+        <template>
+          <import template="parts/effects"/>
+          <object name="shelf">
+            <object><smoke/></object> <object><dust/></object> <object><flames/></object>
+            <object><drips/></object> <object><wake/></object> <object><ripples/></object>
+            <object><boostRings/></object> <object><sparkles/></object> <object><flotsam/></object>
+            <object><fallingJunk/></object> <object><poof/></object> <object><splash/></object>
+            <object><coinBurst/></object> <object><celebration/></object> <object><boostTrail/></object>
+          </object>
+        </template>)");
+    const std::vector<ParticleSystem*> systems = shelf.GetAllInChildren<ParticleSystem>();
+    std::set<const ParticleSystem*> seen;
+    for (int frame = 0; frame < 8; ++frame) {
+        RunFrames(1, Quarter);
+        for (const ParticleSystem* system : systems)
+            for (const Particle& particle : system->Particles())
+                if (const ParticlePose pose = system->PoseOf(particle); pose.size > 0 && glm::length(pose.position) < 50)
+                    seen.insert(system);
+    }
+    EXPECT_EQ(seen.size(), systems.size());
 }
 
 TEST_F(ParticleTest, LeavesTheGamesChanceAlone)

@@ -4,6 +4,7 @@
 #include "engine/animation/Effects.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Time.h"
+#include "engine/geometry/MeshRenderer.h"
 #include "engine/templates/Element.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,6 +26,8 @@ Component* PartFor(Property property, SceneObject& object)
         return &object.GetOrAdd<GroupAlpha>();
     case Property::Colour:
         return &object.Require<Graphic>();
+    case Property::Scroll:
+        return &object.GetOrAdd<MeshRenderer>();
     default:
         return nullptr;
     }
@@ -65,7 +68,7 @@ void Apply(Property property, Vec4 value, SceneObject& object, Component* part, 
         static_cast<Graphic*>(part)->colour = {replaced.r, replaced.g, replaced.b, rest.a};
         return;
     case Property::Scroll:
-        return;
+        return static_cast<MeshRenderer*>(part)->SetScroll(value.x);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/animation/ParticleEffect.h"
 
-#include "engine/templates/Element.h"
+#include "engine/geometry/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Builder.h"
 
 namespace tide {
 namespace {
@@ -9,6 +11,23 @@ ParticleEffect::Range ReadRange(const Element& element, std::string_view name, f
 {
     const Vec2 range = element.Vector2(name, Vec2(fallback));
     return {range.x, range.y};
+}
+
+std::vector<SharedMesh> ReadPieces(const Element& element)
+{
+    std::vector<SharedMesh> pieces;
+    for (const Element& piece : element.children) {
+        if (piece.tag != "piece")
+            piece.Fail("particles hold pieces only");
+        SceneObject& mould = SceneObject::Create("piece", &Scene::Instance().Workshop());
+        Builder::Fill(mould, piece.children);
+        const MeshRenderer* shapes = mould.GetInChildren<MeshRenderer>();
+        pieces.push_back(shapes ? shapes->mesh : nullptr);
+        mould.Destroy();
+        if (!pieces.back())
+            piece.Fail("a piece needs shapes");
+    }
+    return pieces;
 }
 
 } // namespace
@@ -44,6 +63,8 @@ ParticleEffect ParticleEffect::Read(const Element& element)
         .colours = element.Paints("colours"),
         .colourOverLife = Keyframes::Read(element, "colourOverLife", Value::Colour, Ease::Linear),
         .alphaOverLife = Keyframes::Read(element, "alphaOverLife", Value::Number, Ease::Linear),
+        .pieces = ReadPieces(element),
+        .castsShadow = element.Bool("shadow"),
         .sprite = element.Choice("sprite", {"disc", "puff", "glow", "ring", "star", "square"}, Sprite::Disc),
         .facing = element.Choice("facing", {"camera", "up", "forward"}, Facing::Camera),
         .stretch = element.Float("stretch", 0),

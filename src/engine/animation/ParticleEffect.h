@@ -58,6 +58,7 @@ struct ParticleEffect {
     Keyframes colourOverLife, alphaOverLife;
 
     std::vector<std::shared_ptr<const Mesh>> pieces; // none: the particles are sprites
+    bool castsShadow = false;
     Sprite sprite = Sprite::Disc;
     Facing facing = Facing::Camera;
     float stretch = 0;

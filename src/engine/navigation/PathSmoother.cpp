@@ -9,6 +9,28 @@ namespace {
 constexpr float Relaxation = 0.5f;  // how far one pass draws a point towards the middle of its neighbours
 constexpr float ShortestLeg = 0.4f; // of the longest segment; a spline through points any closer would curl
 
+std::vector<Vec3> Divided(const std::vector<Vec3>& line, float longest)
+{
+    std::vector<Vec3> points{line.front()};
+    for (size_t i = 1; i < line.size(); ++i) {
+        const int segments = int(std::ceil(glm::distance(line[i - 1], line[i]) / longest));
+        for (int segment = 1; segment < segments; ++segment)
+            points.push_back(glm::mix(line[i - 1], line[i], float(segment) / float(segments)));
+        points.push_back(line[i]);
+    }
+    return points;
+}
+
+std::vector<Vec3> Thinned(const std::vector<Vec3>& line, float shortest)
+{
+    std::vector<Vec3> points{line.front()};
+    for (size_t i = 1; i + 1 < line.size(); ++i)
+        if (std::min(glm::distance(points.back(), line[i]), glm::distance(line[i], line.back())) >= shortest)
+            points.push_back(line[i]);
+    points.push_back(line.back());
+    return points;
+}
+
 } // namespace
 
 std::vector<Vec3> PathSmoother::Apply(const std::vector<Vec3>& corners, const PathGrid& grid) const
@@ -16,18 +38,9 @@ std::vector<Vec3> PathSmoother::Apply(const std::vector<Vec3>& corners, const Pa
     if (corners.size() < 2)
         return corners;
 
-    std::vector<Vec3> points{corners.front()};
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const Vec3 from = points.back();
-        const float length = glm::distance(from, corners[i]);
-        const bool isInner = i + 1 < corners.size();
-        if (isInner && std::min(length, glm::distance(corners[i], corners.back())) < maxSegmentLength * ShortestLeg)
-            continue;
-        const int segments = int(std::ceil(length / maxSegmentLength));
-        for (int segment = 1; segment < segments; ++segment)
-            points.push_back(glm::mix(from, corners[i], float(segment) / float(segments)));
-        points.push_back(corners[i]);
-    }
+    // Divided before it is thinned, so that dropping a corner changes the way only close to that corner.
+    std::vector<Vec3> points = Divided(corners, maxSegmentLength);
+    points = Divided(Thinned(points, maxSegmentLength * ShortestLeg), maxSegmentLength);
 
     for (int pass = 0; pass < iterations; ++pass)
         for (size_t i = 1; i + 1 < points.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/geometry/MeshRenderer.h"
+#include "engine/render/EffectPass.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/UiPass.h"
 #include "engine/scene/Camera.h"
@@ -32,6 +33,7 @@ struct Renderer::Passes {
     MeshQueue queue;
     MeshPass meshes;
     UiPass ui;
+    EffectPass effects;
     std::optional<gl::Target> world; ///< multisampled, with depth
     std::optional<gl::Target> frame; ///< the resolved world, with the canvases over it
 
@@ -43,9 +45,11 @@ struct Renderer::Passes {
             const auto scroll = float(std::fmod(shown.Scroll(), Mesh::BeltPitch));
             queue.Add(shown.mesh, {shown.Object().WorldMatrix(), tint, scroll}, shown.castsShadow);
         });
+        effects.Gather(view, queue);
         queue.Finish();
 
         meshes.Draw(queue, view, float(std::fmod(Time::Now(), WavePeriod)), Background, *world, stats);
+        effects.Draw(view, stats);
         glDisable(GL_DEPTH_TEST);
         world->CopyTo(frame->Id(), 0, 0, view.width, view.height);
     }
