@@ -1,5 +1,8 @@
 #include "app/Launch.h"
 
+#include "cards/CEOMgr.h"
+#include "cards/ManagerCardMgr.h"
+#include "cards/ManagerCardReader.h"
 #include "engine/services/Device.h"
 #include "framework/bus/Send.h"
 #include "framework/input/PlayerInputMgr.h"
@@ -13,6 +16,19 @@
 #include "framework/tables/RefDataMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimeUpdateGapMgr.h"
+#include "framework/tools/ToolMgr.h"
+#include "monetisation/AcceleratedMgr.h"
+#include "monetisation/CallADMgr.h"
+#include "monetisation/JqAdMgr.h"
+#include "monetisation/NotAdsMgr.h"
+#include "screens/boosts/BoostMgr.h"
+#include "screens/chests/ChestMgr.h"
+#include "screens/idle/AchievementMgr.h"
+#include "screens/idle/SpinMgr.h"
+#include "screens/missions/MissionMgr.h"
+#include "screens/offline/OfflineMgr.h"
+#include "screens/shop/ShopMgr.h"
+#include "screens/sign_in/SignMgr.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/currency/ProductIncomeMgr.h"
 #include "simulation/factory/FactoryMgr.h"
@@ -49,20 +65,34 @@ Routine Launch::InitClient()
 void Launch::InitLogic()
 {
     // Speed-ups, paths, levels and routes
+    AcceleratedMgr::Instance().Init();
+    CallADMgr::Instance().Init();
     AstarMgr::Instance().Init();
     LVMgr::Instance().InitDic();
     LineMgr::Instance().Init();
     PosMgr::Instance().Init();
 
     // The offer gate and the chests
+    JqAdMgr::Instance().Init();
+    NotAdsMgr::Instance().init();
+    ChestMgr::Instance().Init();
 
     SettingsMgr::Instance().Init();
     ObjectPool::Instance().Init();
 
     // Purses, boosts and cards
     CurrencyMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    BoostMgr::Instance().Init();
+    ManagerCardMgr::Instance().Init();
+    ToolMgr::DelayCallBack([] { ManagerCardReader::Instance().Init(); }, ManagerCardReader::StartDelay);
 
     // Shop, sign-in and offline earnings
+    ShopMgr::Instance().Init();
+    SpinMgr::Instance().Init();
+    SignMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
 
     // The factories
     FactoryMgr::Instance().Init();
@@ -73,6 +103,7 @@ void Launch::InitLogic()
     PlayerInputMgr::Instance().Init();
 
     // Missions, unlocks and flying icons
+    MissionMgr::Instance().Init();
     FactoryUnlockMgr::Instance().Init();
 
     // The views, and the guides that point at them
@@ -90,6 +121,7 @@ void Launch::OnUpdate()
 
     // The model first, then the views that mirror it.
     FactoryMgr::Instance().Update();
+    BoostMgr::Instance().Update();
 
     PlayerInputMgr::Instance().Update();
 
@@ -98,17 +130,15 @@ void Launch::OnUpdate()
 
 void Launch::OnFocus(bool hasFocus)
 {
-    SetPaused(!hasFocus);
-}
-void Launch::OnQuit()
-{
-    SetPaused(true);
+    OfflineMgr::Instance().OnPause(!hasFocus);
+    if (!hasFocus)
+        SaveData();
 }
 
-void Launch::SetPaused(bool paused)
+void Launch::OnQuit()
 {
-    if (paused)
-        SaveData();
+    OfflineMgr::Instance().OnQuit();
+    SaveData();
 }
 
 void Launch::SaveData()

@@ -18,7 +18,6 @@ public:
 private:
     static Routine InitClient();
     static void InitLogic();
-    static void SetPaused(bool paused);
     static void SaveData();
 };
 

@@ -1,6 +1,11 @@
 #include "app/Wiring.h"
 
+#include "cards/ManagerCardReader.h"
 #include "framework/Hooks.h"
+#include "monetisation/CallADMgr.h"
+#include "monetisation/FreeCashMgr.h"
+#include "screens/boosts/BoostMgr.h"
+#include "simulation/Hooks.h"
 #include "simulation/currency/ProductIncomeMgr.h"
 
 namespace tide {
@@ -9,12 +14,29 @@ namespace {
 /// The last step of each frame in normal play: speed-ups, their offers, free cash, double income, one-off guides.
 void UpdateMain()
 {
+    AcceleratedMgr::Instance().OnUpdate();
+    CallADMgr::Instance().Update();
+    FreeCashMgr::Instance().Update();
     ProductIncomeMgr::Instance().Update();
+}
+
+float SkillEffect(int worldID, ManagerCardType department, ManagerCardSkill skill)
+{
+    return ManagerCardReader::Instance().GetProfit(worldID, department, skill);
 }
 
 void Connect(FrameworkHooks& hooks)
 {
     hooks.updateMain = UpdateMain;
+    hooks.skillEffect = SkillEffect;
+}
+
+void Connect(SimulationHooks& hooks)
+{
+    hooks.skillEffect = SkillEffect;
+    hooks.speedUpRate = [](AcceleratedType type) { return AcceleratedMgr::Instance().GetAcceleteRate(type); };
+    hooks.speedUpRuns = [](AcceleratedType type) { return AcceleratedMgr::Instance().inAcceleta(type); };
+    hooks.boostMul = [] { return BoostMgr::Instance().GetTotalMul(); };
 }
 
 } // namespace
@@ -22,6 +44,7 @@ void Connect(FrameworkHooks& hooks)
 void ConnectHooks()
 {
     Connect(FrameworkHooks::Instance());
+    Connect(SimulationHooks::Instance());
 }
 
 } // namespace tide

@@ -12,6 +12,8 @@ namespace tide {
 
 class ManagerCardReader : public Singleton<ManagerCardReader> {
 public:
+    static constexpr float StartDelay = 1; ///< seconds from the start of play to `Init`
+
     /// Until this has run, every effect is 0.
     void Init();
 

@@ -39,6 +39,8 @@ public:
     /// Rolls a chest of that kind and opens the chest window. What the window has not paid by the time the game is
     /// saved is paid then.
     void Reveal(const ChestInfo& chest);
+    /// Null until a chest has been opened.
+    const std::shared_ptr<OpenedChest>& LastOpened() const { return lastOpened; }
 
 private:
     void SetFreeCount(int count);

@@ -32,6 +32,7 @@ public:
 
     /// The nominal income that rewards are scaled by. Throws for an unknown id.
     double GetPerSecondIncome(int id) const { return FactorysPerSecondIncomes.at(static_cast<std::size_t>(id) - 1); }
+    double CurPerSecondIncome() const { return GetPerSecondIncome(m_curFactoryID); }
 
     // Whole seconds left of the auto-collect and of the speed boost.
     int GetCollectTime() const { return static_cast<int>(MAX_COLLEC_TIME - collectTime); }

@@ -1,0 +1,56 @@
+#include "monetisation/JqAdMgr.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "framework/settings/SoundMgr.h"
+#include "monetisation/CallADMgr.h"
+#include "monetisation/Hooks.h"
+#include "monetisation/NotAdsMgr.h"
+
+namespace tide {
+
+void JqAdMgr::Init()
+{
+    MonetisationHooks::Instance().listenToInterClose([] { CallADMgr::Instance().ReSettime(); });
+}
+
+void JqAdMgr::ShowRewardAD(ADType adType, const std::function<void()>& done)
+{
+    SoundMgr::PlaySound(SoundType::ADBtn);
+    lastADType = adType;
+
+    NotAdsMgr& removal = NotAdsMgr::Instance();
+    if (!removal.IsRemoveRewardAD(adType))
+        return;
+    Log::Info("Skip RewardAD! IsRemoveAD_{}", EnumName(removal.RemoveADType()));
+    removal.AddRewardPlusCount(adType, 1); // first, so that a window redrawn by the reward shows the new count
+    if (done)
+        done();
+}
+
+void JqAdMgr::ShowInterstitialAD(const std::function<void()>& /*action*/)
+{
+    if (MonetisationHooks::Instance().inGuide())
+        return;
+    Log::Info("Skip Inter! IsRemoveAD_{}:InterTime_{}", EnumName(NotAdsMgr::Instance().RemoveADType()),
+              ToText(IsInterADTimeReady()));
+}
+
+bool JqAdMgr::IsRewardADReady() const
+{
+    return MonetisationHooks::Instance().isRewardADReady();
+}
+bool JqAdMgr::IsInterADReady() const
+{
+    return MonetisationHooks::Instance().isInterstitialADReady();
+}
+bool JqAdMgr::IsInterADTimeReady() const
+{
+    return MonetisationHooks::Instance().isInterstitialCanShow();
+}
+bool JqAdMgr::IsBannerADReady() const
+{
+    return MonetisationHooks::Instance().isBannerADReady();
+}
+
+} // namespace tide

@@ -1,0 +1,92 @@
+#include "screens/offline/OfflineMgr.h"
+
+#include "engine/core/Log.h"
+#include "framework/save/LocalSave.h"
+#include "framework/time/TimeMgr.h"
+#include "monetisation/Hooks.h"
+#include "screens/Hooks.h"
+#include "simulation/currency/CurrencyMgr.h"
+#include "simulation/factory/FactoryMgr.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tide {
+namespace {
+
+constexpr std::string_view OfflineDateKey = "OfflineDate";
+// Saved because a phone may end a game that is in the background without telling it.
+constexpr std::string_view UncollectedKey = "OfflineUncollected";
+constexpr double MaxSavedCash = 1e15;
+
+constexpr std::int64_t MaxOffSeconds = OfflineMgr::MaxOffTime * 3600;
+
+} // namespace
+
+void OfflineMgr::Init()
+{
+    offlineDate = LocalSave::GetTimeStamp(OfflineDateKey);
+    uncollected.cash = LocalSave::GetDouble(UncollectedKey, 0, {0, MaxSavedCash});
+    owedFromLastRun = uncollected.cash > 0;
+    hasInit = true;
+}
+
+void OfflineMgr::OnPause(bool pause)
+{
+    const bool wasAway = std::exchange(away, pause);
+    if (!hasInit || MonetisationHooks::Instance().inGuide())
+        return;
+    if (!pause)
+        Resume();
+    else if (!wasAway) // quitting from the background must not cut the absence short
+        StampNow();
+}
+
+void OfflineMgr::OnQuit()
+{
+    OnPause(true);
+    PayUncollected();
+}
+
+double OfflineMgr::TakeReward()
+{
+    const double cash = std::exchange(uncollected, {}).cash;
+    if (cash > 0)
+        LocalSave::SetDouble(UncollectedKey, 0);
+    return cash;
+}
+
+void OfflineMgr::Resume()
+{
+    if (std::exchange(owedFromLastRun, false))
+        PayUncollected();
+
+    const std::int64_t realTime =
+        offlineDate == 0 ? 0 : std::max<std::int64_t>(TimeMgr::GetTimeStamp() - offlineDate, 0);
+    const std::int64_t paidTime = std::min(realTime, MaxOffSeconds);
+    Log::Info("OffTime :{}", paidTime);
+    StampNow();
+
+    const double cash = FactoryMgr::Instance().CurPerSecondIncome() * static_cast<double>(paidTime) * RewardMul;
+    if (paidTime < ShowWindowTime || cash <= 0)
+        return;
+    uncollected.cash += cash;
+    uncollected.realTime += realTime;
+    uncollected.capped |= paidTime == MaxOffSeconds;
+    LocalSave::SetDouble(UncollectedKey, uncollected.cash);
+    ScreenHooks::Instance().openOfflineWindow();
+}
+
+void OfflineMgr::StampNow()
+{
+    offlineDate = TimeMgr::GetTimeStamp();
+    LocalSave::SetInt64(OfflineDateKey, offlineDate);
+}
+
+void OfflineMgr::PayUncollected()
+{
+    if (const double cash = TakeReward(); cash > 0)
+        CurrencyMgr::Instance().AddCoin(cash);
+}
+
+} // namespace tide
