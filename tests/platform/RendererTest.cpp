@@ -100,10 +100,15 @@ TEST_F(Rendering, ACrowdCostsFewCallsAndOnlyWhatFacesTheCameraOrTheSun)
     EXPECT_EQ(Draw().drawCalls, 0);
 }
 
-TEST_F(Rendering, AFadedMeshShowsWhatIsBehindIt)
+TEST_F(Rendering, AFadedMeshShowsWhatIsBehindItThroughEitherKindOfCamera)
 {
     Instantiate(R"(<object><flat size='50' colour='#0000FF' material='glow'/>
         <object><mesh tint='#FFFFFF80'/><flat at='0 1 0' size='9' colour='#FF0000' material='glow'/></object></object>)");
+    Draw();
+    EXPECT_THAT(ColourAt({0, 1, 0}), IsNear(Vec3(128, 0, 127), 3));
+
+    Camera::Main()->orthographic = false;
+    Camera::Main()->fieldOfView = 10;
     Draw();
     EXPECT_THAT(ColourAt({0, 1, 0}), IsNear(Vec3(128, 0, 127), 3));
 }

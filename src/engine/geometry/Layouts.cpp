@@ -10,7 +10,7 @@ namespace tide {
 namespace {
 
 constexpr int StepsPerCorner = 4; // of an outline
-constexpr int StepsPerBend = 8;   // of a route
+constexpr int StepsPerBend = 12;  // of a route
 constexpr int MostSides = 128;
 
 Spline RoundOutline(const Outline& outline, float radius)

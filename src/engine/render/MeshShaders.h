@@ -148,7 +148,8 @@ vec4 Surface()
     float swell = Wave(p.x * 0.17 + 1.7 * Wave(p.y * 0.21 + time * 0.25)) *
                       Wave(p.y * 0.36 + 1.5 * Wave(p.x * 0.09 + 1.0) + time * 0.45) +
                   0.45 * Wave(p.x * 0.047 + p.y * 0.11 + time * 0.15);
-    float depth = smoothstep(0.0, 62.0, reach + swell * 3.0) * (1.0 - 0.22 * Edge(swell - 0.42, 0.5));
+    float depth = smoothstep(0.0, 62.0, reach + swell * 3.0) * (1.0 - 0.26 * Edge(swell - 0.42, 0.5));
+    depth *= 0.7 + 0.3 * depth; // as if the two colours were mixed in linear light
     float foam = max(Surf(reach, 1.3), 0.65 * Edge(min(Glints(p) - 0.88, swell - 0.25), 0.5));
     return vec4(mix(mix(shoreColour, paint.rgb, depth), FoamColour, foam), 1.0);
 }
