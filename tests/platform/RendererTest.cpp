@@ -1,8 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/geometry/MeshRenderer.h"
 #include "engine/host/GlWindow.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/templates/Templates.h"
 #include "support/EngineTest.h"
@@ -116,7 +116,7 @@ TEST_F(Rendering, AFadedMeshShowsWhatIsBehindItThroughEitherKindOfCamera)
 TEST_F(Rendering, TheQuaySceneMovesWithTimeAndNotWithDrawing)
 {
     Assets::AddOverlay(TIDEBRICK_FIXTURES);
-    Templates::Instantiate("quay");
+    Templates::Instantiate("quayWindow");
     Draw();
     const std::vector<std::uint8_t> first = pixels;
     EXPECT_GT(ColourAt({7, -3.7f, -3}).r, 200) << "foam at the wall";

@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: once it is unloaded, whatever its globals still held is reported as our leak.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace tide {
 namespace {
 
