@@ -2,13 +2,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "framework/save/LocalSave.h"
 
 #include <algorithm>
 
 namespace tide {
 
-SavedInt::SavedInt(std::string key, int fallback) : key(std::move(key)), value(LocalSave::GetInt(this->key, fallback))
+SavedInt::SavedInt(std::string key, int fallback, SaveRange<int> range)
+    : key(std::move(key)), value(LocalSave::GetInt(this->key, fallback, range))
 {
 }
 

@@ -1,13 +1,16 @@
 // Values that live in the save and are written at every change.
 #pragma once
 
+#include "framework/save/LocalSave.h"
+
 #include <string>
 
 namespace tide {
 
 class SavedInt {
 public:
-    SavedInt(std::string key, int fallback);
+    /// A saved value outside `range` is logged and reads as `fallback`.
+    SavedInt(std::string key, int fallback, SaveRange<int> range = {});
 
     int Get() const { return value; }
     void Set(int newValue);

@@ -14,6 +14,9 @@
 namespace tide {
 namespace {
 
+constexpr SaveRange<int> States{static_cast<int>(OrderState::None), static_cast<int>(OrderState::OutTime)};
+constexpr SaveRange<int> Rarities{static_cast<int>(OrderRarity::Normal), static_cast<int>(OrderRarity::Epic)};
+
 struct Terms {
     float share; // of the factory's nominal production during the base time
     int baseTime;
@@ -38,13 +41,12 @@ int WithSkill(const FactoryInfo& factory, ManagerCardSkill skill, int value)
 
 OrderInfo::OrderInfo(FactoryInfo& factory)
     : factoryInfo(factory), worldID(factory.FactoryID), m_curBrick(Format("{0}_OrderCurBrick", worldID), 0),
-      m_rarity(Format("{0}_OrderRarity", worldID), static_cast<int>(OrderRarity::Normal)),
+      m_rarity(Format("{0}_OrderRarity", worldID), Rarities.least, Rarities),
       m_target(Format("{0}_OrderTarget", worldID), 0), m_targetTime(Format("{0}_OrderTargetTime", worldID), 0),
       m_targetReward(Format("{0}_OrderTargetReward", worldID), 0),
-      m_remainTime(Format("{0}_OrderRemainTime", worldID), 0), m_state(Format("{0}_OrderState", worldID), 0)
+      m_remainTime(Format("{0}_OrderRemainTime", worldID), 0),
+      m_state(Format("{0}_OrderState", worldID), States.least, States)
 {
-    m_state.KeepWithin(static_cast<int>(OrderState::None), static_cast<int>(OrderState::OutTime));
-    m_rarity.KeepWithin(static_cast<int>(OrderRarity::Normal), static_cast<int>(OrderRarity::Epic));
     orderSideCtrl.SetMax(Target());
 
     if (State() == OrderState::None)
