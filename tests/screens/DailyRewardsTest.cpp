@@ -34,7 +34,8 @@ protected:
 TEST_F(SignIn, EachOfSevenDaysPaysOnceHoweverLongThePlayerStaysAway)
 {
     ASSERT_EQ(RefSign::Rows().size(), 7u);
-    for (const auto& [day, row] : RefSign::Rows()) {
+    for (int day = 1; day <= 7; ++day) {
+        const RefSign row = RefSign::Require(day); // a copy: a restart loads the tables again
         const int times = day % 2 + 1;
         const double before = Owned(row);
         EXPECT_TRUE(Sign(times == 2));
