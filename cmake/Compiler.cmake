@@ -29,3 +29,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(TIDEBRICK_SANITIZE)
+    add_library(sanitizer_settings OBJECT tools/Sanitizers.cpp)
+    link_libraries(sanitizer_settings)
+endif()

@@ -40,9 +40,9 @@ void Desktop::Click(int x, int y) const
         Fail("cannot click: {}", click.Errors());
 }
 
-void Desktop::SetFocus(bool hasFocus) const
+void Desktop::TakeFocusAway() const
 {
-    XSetInputFocus(display, hasFocus ? window : None, RevertToNone, CurrentTime);
+    XSetInputFocus(display, None, RevertToNone, CurrentTime);
     XSync(display, False);
 }
 

@@ -16,7 +16,7 @@ public:
     void FindWindow(int width, int height);
     /// Pixels from the window's top left.
     void Click(int x, int y) const;
-    void SetFocus(bool hasFocus) const;
+    void TakeFocusAway() const;
     /// As the close button of a title bar does.
     void Close() const;
 

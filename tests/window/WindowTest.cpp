@@ -61,6 +61,16 @@ TEST_F(WindowTest, SavesOnASignalToEnd)
     }
 }
 
+TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
+{
+    Process game = StartGame();
+    desktop.FindWindow(375, 667);
+    desktop.TakeFocusAway();
+    ASSERT_TRUE(Eventually([&] { return HasSaved("}"); }));
+    desktop.Close();
+    EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
+}
+
 TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 {
     ExpectRefusal(Process({GAME_PROGRAM, "--fast"}), "unknown option --fast");

@@ -123,11 +123,12 @@ void Harness::Run(double seconds, float frameTime)
     const auto realStart = std::chrono::steady_clock::now();
     for (long long frame = 1; frame <= frames; ++frame) {
         WallClock::Set(wallStart + seconds * frame / frames); // adding up frame times would miss the whole second
-        Frame(frameTime);
+        Engine::Frame(frameTime);
     }
     if (frames > 0)
         logicMicros =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - realStart).count() / frames;
+    Preferences::FlushWhenDue(static_cast<float>(seconds)); // once, or a long run would mostly wait for the disk
 }
 
 bool Harness::RunUntil(const std::function<bool()>& condition, double seconds, float frameTime)

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
+#include "framework/input/PlayerInputMgr.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ bool IsReachableCollider(const SceneObject& object)
     if (!object.Get<Collider>() || !IsOnScreen(object))
         return false;
     const Vec2 point = FlipY(MiddleOf(object));
-    if (Ui::RayCast(point))
+    if (Ui::RayCast(point) || PlayerInputMgr::Instance().IsBlocked())
         return false;
     const std::optional<RayHit> hit = Physics::Raycast(Camera::Main()->ScreenRay(point));
     return hit && hit->object == &object;

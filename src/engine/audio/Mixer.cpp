@@ -14,6 +14,7 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int BufferFrames = 1024; // 23 ms
 constexpr int EffectChannels = 16; // effects that can sound at once
+constexpr int MusicFadeIn = 300;   // milliseconds
 constexpr int AllChannels = -1;
 constexpr int ForEver = -1;
 
@@ -30,70 +31,103 @@ Owned<T> Load(std::string_view path, T* (*open)(const char*), void (*close)(T*))
     return sound;
 }
 
-class Mixer final : public AudioOutput {
-public:
-    Mixer() { Mix_AllocateChannels(EffectChannels); }
+/// The open sound device, and the sounds decoded for it.
+struct SoundDevice {
+    /// Null if it does not open.
+    static std::unique_ptr<SoundDevice> Open()
+    {
+        auto device = std::make_unique<SoundDevice>();
+        if (!device->hasSystem || Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) != 0) {
+            Log::Info("No sound device, so the game runs silent ({})", SDL_GetError());
+            return nullptr;
+        }
+        Mix_AllocateChannels(EffectChannels);
+        return device;
+    }
 
-    ~Mixer() override
+    ~SoundDevice()
     {
         effects.clear();
         music.reset();
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (hasSystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+
+    const bool hasSystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    std::map<std::string, Owned<Mix_Chunk>, std::less<>> effects;
+    Owned<Mix_Music> music{nullptr, nullptr};
+};
+
+/// A pause closes the device: an open one goes on mixing silence, which costs a few percent of a processor.
+class Mixer final : public AudioOutput {
+public:
+    explicit Mixer(std::unique_ptr<SoundDevice> device) : device(std::move(device)) {}
 
     void PlayEffect(std::string_view path) override
     {
-        auto effect = effects.find(path);
-        if (effect == effects.end())
-            effect = effects.emplace(path, Load(path, Mix_LoadWAV, Mix_FreeChunk)).first;
+        if (!device)
+            return;
+        auto effect = device->effects.find(path);
+        if (effect == device->effects.end())
+            effect = device->effects.emplace(path, Load(path, Mix_LoadWAV, Mix_FreeChunk)).first;
         if (effect->second)
             Mix_PlayChannel(AllChannels, effect->second.get(), 0);
     }
 
     float PlayMusic(std::string_view path) override
     {
-        Owned<Mix_Music> next = Load(path, Mix_LoadMUS, Mix_FreeMusic);
-        if (!next)
-            return 0;
-        music = std::move(next);
-        Mix_PlayMusic(music.get(), ForEver);
-        return static_cast<float>(Mix_MusicDuration(music.get()));
+        musicPath = path;
+        musicPosition = 0;
+        return ResumeMusic() ? static_cast<float>(Mix_MusicDuration(device->music.get())) : 0;
     }
 
-    void SetVolumes(float musicVolume, float effectVolume) override
+    void SetVolumes(float music, float effects) override
     {
-        Mix_VolumeMusic(static_cast<int>(musicVolume * MIX_MAX_VOLUME));
-        Mix_Volume(AllChannels, static_cast<int>(effectVolume * MIX_MAX_VOLUME));
+        musicVolume = music;
+        effectVolume = effects;
+        if (!device)
+            return;
+        Mix_VolumeMusic(static_cast<int>(music * MIX_MAX_VOLUME));
+        Mix_Volume(AllChannels, static_cast<int>(effects * MIX_MAX_VOLUME));
     }
 
     void SetPaused(bool paused) override
     {
-        if (paused) {
-            Mix_PauseMusic();
-            Mix_Pause(AllChannels);
-        } else {
-            Mix_ResumeMusic();
-            Mix_Resume(AllChannels);
+        if (paused && device) {
+            if (device->music)
+                musicPosition = Mix_GetMusicPosition(device->music.get());
+            device.reset();
+        } else if (!paused && !device) {
+            device = SoundDevice::Open();
+            SetVolumes(musicVolume, effectVolume);
+            ResumeMusic();
         }
     }
 
 private:
-    std::map<std::string, Owned<Mix_Chunk>, std::less<>> effects;
-    Owned<Mix_Music> music{nullptr, nullptr};
+    bool ResumeMusic()
+    {
+        if (!device || musicPath.empty())
+            return false;
+        device->music = Load(musicPath, Mix_LoadMUS, Mix_FreeMusic);
+        return device->music && Mix_FadeInMusicPos(device->music.get(), ForEver, MusicFadeIn, musicPosition) == 0;
+    }
+
+    std::unique_ptr<SoundDevice> device; // null while paused
+    std::string musicPath;
+    double musicPosition = 0; // seconds
+    float musicVolume = 1;
+    float effectVolume = 1;
 };
 
 } // namespace
 
 std::unique_ptr<AudioOutput> OpenMixer()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferFrames) == 0)
-        return std::make_unique<Mixer>();
-
-    Log::Info("No sound device, so the game runs silent ({})", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    std::unique_ptr<SoundDevice> device = SoundDevice::Open();
+    return device ? std::make_unique<Mixer>(std::move(device)) : nullptr;
 }
 
 } // namespace tide

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -33,6 +34,9 @@ std::string FindAssetFolder(const std::string& name)
 
 std::string DefaultSaveFolder(const std::string& name)
 {
+    // An empty variable means none, but SDL would take it for the root folder.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && !*dataHome)
+        unsetenv("XDG_DATA_HOME");
     return TakeFolder(SDL_GetPrefPath(nullptr, name.c_str()), "a folder for the save (name one with --save-dir)");
 }
 

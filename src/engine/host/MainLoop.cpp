@@ -11,7 +11,7 @@
 namespace tide {
 namespace {
 
-constexpr int LongestSleep = 500; // milliseconds without focus, after which a failed flush gets its next try
+constexpr int LongestSleep = 1000; // milliseconds without focus, after which a failed flush gets its next try
 
 } // namespace
 

@@ -25,6 +25,12 @@ public:
     /// Replaces the top state.
     void ChangeState(PlayerInputEnum kind);
 
+    /// Whether the top state ignores the world altogether.
+    bool IsBlocked() const
+    {
+        return !inputStack.empty() && inputStack.back() == Registered(PlayerInputEnum::BlockInput);
+    }
+
     /// What the last press landed on.
     tide::ClickMesWithUI ClickMesWithUI;
 
