@@ -6,14 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
-// Keeps the GL driver loaded: once it is unloaded, whatever its globals still held is reported as our leak.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
-#endif
-
 namespace tide {
 namespace {
 
