@@ -115,7 +115,8 @@ TEST_F(ParticleTest, EveryEffectOfTheLibraryEmits)
         RunFrames(1, Quarter);
         for (const ParticleSystem* system : systems)
             for (const Particle& particle : system->Particles())
-                if (const ParticlePose pose = system->PoseOf(particle); pose.size > 0 && glm::length(pose.position) < 50)
+                if (const ParticlePose pose = system->PoseOf(particle);
+                    pose.size > 0 && glm::length(pose.position) < 50)
                     seen.insert(system);
     }
     EXPECT_EQ(seen.size(), systems.size());

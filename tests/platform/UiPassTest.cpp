@@ -46,12 +46,13 @@ TEST_F(UiDrawing, BoxesFillsClipsAndLettersCoverTheRightPixels)
     const char* cut = R"(<image size="200" radius="100" colour="#FF0000" clip="true"><image size="400"/></image>)";
     const char* letter = R"(<label text="T" font="300" outline="20" outlineColour="#00FF00"/>)";
     const std::tuple<const char*, Vec2, Vec3> cases[] = {
-        {box, {0, 0}, red},        {box, {90, 0}, green},     {box, {90, 90}, black},    {dial, {50, 50}, white},
-        {dial, {-50, 50}, black},  {cut, {90, 0}, white},     {cut, {90, 90}, black},    {letter, {60, 88}, white},
+        {box, {0, 0}, red},         {box, {90, 0}, green},      {box, {90, 90}, black}, {dial, {50, 50}, white},
+        {dial, {-50, 50}, black},   {cut, {90, 0}, white},      {cut, {90, 90}, black}, {letter, {60, 88}, white},
         {letter, {60, 115}, green}, {letter, {60, -88}, black},
     };
     for (const auto& [content, offset, expected] : cases) {
-        SceneObject& canvas = Instantiate(fmt::format(R"(<canvas><image size="*" colour="#000000"/>{}</canvas>)", content));
+        SceneObject& canvas =
+            Instantiate(fmt::format(R"(<canvas><image size="*" colour="#000000"/>{}</canvas>)", content));
         Draw();
         EXPECT_THAT(ColourAt(canvas, offset), IsNear(expected, 3)) << content << " at " << offset.x << " " << offset.y;
         canvas.Destroy();

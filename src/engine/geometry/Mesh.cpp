@@ -41,8 +41,8 @@ glm::mat3 NormalMatrix(const Mat4& matrix)
 SharedMesh ShareMesh(Mesh mesh)
 {
     std::weak_ptr<const Mesh>& entry = MeshLibrary::Instance().meshes[ContentHash(mesh)];
-    if (SharedMesh known = entry.lock();
-        known && known->vertices == mesh.vertices && known->indices == mesh.indices && known->shoreColour == mesh.shoreColour)
+    if (SharedMesh known = entry.lock(); known && known->vertices == mesh.vertices && known->indices == mesh.indices &&
+                                         known->shoreColour == mesh.shoreColour)
         return known;
     auto shared = std::make_shared<const Mesh>(std::move(mesh));
     entry = shared;

@@ -7,8 +7,8 @@
 namespace tide {
 namespace {
 
-constexpr float CellSize = 16.f;       // of the grid that gathers shapes into chunks
-constexpr float SprawlingSize = 40.f;  // a shape wider than this would spoil its cell's bounds, and gets its own chunk
+constexpr float CellSize = 16.f;      // of the grid that gathers shapes into chunks
+constexpr float SprawlingSize = 40.f; // a shape wider than this would spoil its cell's bounds, and gets its own chunk
 constexpr size_t SmallMeshIndices = 6000; // up to here a mesh is not worth cutting up
 
 /// Where a piece goes in the mesh. Small things come before sprawling ones and high before low, so that the ground
@@ -46,8 +46,8 @@ void AppendToLastChunk(Mesh& mesh, const Shape& shape, const Mat4& placement, co
     const glm::mat3 turnNormal = NormalMatrix(placement);
     const std::array colours{Bytes(paint.colour), Bytes(paint.side)};
     for (const Shape::Vertex& source : shape.Vertices()) {
-        MeshVertex vertex{Vec3(placement * Vec4(source.position, 1.f)), source.distance, {}, paint.material,
-                          colours[source.side]};
+        MeshVertex vertex{
+            Vec3(placement * Vec4(source.position, 1.f)), source.distance, {}, paint.material, colours[source.side]};
         vertex.SetNormal(turnNormal * source.normal);
         chunk.extent.Add(vertex.position);
         mesh.vertices.push_back(vertex);
@@ -111,8 +111,12 @@ Mesh MeshBuilder::Build() const
         const Piece& piece = pieces[slot.piece];
         if (!last || slot.sprawling || last->sprawling || last->Chunk() != slot.Chunk() ||
             mesh.vertices.size() - mesh.chunks.back().firstVertex + piece.shape->Vertices().size() > Shape::MaxVertices)
-            mesh.chunks.push_back({{}, slot.material, slot.translucent, std::uint32_t(mesh.vertices.size()),
-                                   std::uint32_t(mesh.indices.size()), 0});
+            mesh.chunks.push_back({{},
+                                   slot.material,
+                                   slot.translucent,
+                                   std::uint32_t(mesh.vertices.size()),
+                                   std::uint32_t(mesh.indices.size()),
+                                   0});
         AppendToLastChunk(mesh, *piece.shape, piece.placement, piece.paint);
         last = &slot;
     }

@@ -45,7 +45,8 @@ void AddHullFace(Shape& shape, std::span<const Vec3> points, const Vec3& anchor,
     constexpr float Thickness = 1e-3f; // of a plane
     const auto height = [&](const Vec3& point) { return glm::dot(point - anchor, normal); };
     if (std::ranges::any_of(points, [&](const Vec3& point) { return height(point) > Thickness; }) ||
-        std::ranges::any_of(shape.Vertices(), [&](const auto& made) { return glm::dot(made.normal, normal) > 0.999999f; }))
+        std::ranges::any_of(shape.Vertices(),
+                            [&](const auto& made) { return glm::dot(made.normal, normal) > 0.999999f; }))
         return;
 
     std::vector<Vec3> inPlane;
@@ -81,8 +82,9 @@ Shape BoxShape(const Vec3& size, float bevel)
                           direction(c));
         if (bevel > 0.f)
             for (const int c : {0, next, last, next | last})
-                shape.AddFace({point(c, axis + 1), point(c | own, axis + 1), point(c | own, axis + 2), point(c, axis + 2)},
-                              direction(c));
+                shape.AddFace(
+                    {point(c, axis + 1), point(c | own, axis + 1), point(c | own, axis + 2), point(c, axis + 2)},
+                    direction(c));
     }
     if (bevel > 0.f)
         for (int corner = 0; corner < 8; ++corner)
@@ -134,8 +136,8 @@ Shape SphereShape(int detail)
     for (size_t face = 0; face < icosahedron.Indices().size(); face += 3) {
         const auto corner = [&](size_t i) { return icosahedron.Vertices()[icosahedron.Indices()[face + i]].position; };
         const auto point = [&](int u, int v) {
-            return SharedPoint(shape, glm::normalize(corner(0) * float(cuts - u - v) + corner(1) * float(u) +
-                                                     corner(2) * float(v)));
+            return SharedPoint(
+                shape, glm::normalize(corner(0) * float(cuts - u - v) + corner(1) * float(u) + corner(2) * float(v)));
         };
         for (int u = 0; u < cuts; ++u)
             for (int v = 0; u + v < cuts; ++v) {

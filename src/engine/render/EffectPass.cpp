@@ -163,7 +163,8 @@ void EffectPass::AddRibbon(const Trail& trail, const View& view)
     const auto edge = [&](size_t i, float side) {
         const Vec3 heading = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
         const float spent = Clamp01(points[i].age / trail.time);
-        const Vec3 across = Normalised(glm::cross(heading, view.forward)) * Lerp(trail.width, trail.endWidth, spent) / 2.f;
+        const Vec3 across =
+            Normalised(glm::cross(heading, view.forward)) * Lerp(trail.width, trail.endWidth, spent) / 2.f;
         return Vertex{points[i].position + across * side,
                       {0, side, float(Sprite::Square), 1},
                       trail.colour.WithAlpha(trail.colour.a * (1 - spent * spent)).Packed()};

@@ -108,7 +108,8 @@ void MeshQueue::ForEachGroup(Visit visit) const
     for (auto first = order.begin(); first != order.end();) {
         const Item& leader = **first;
         const auto last = std::find_if(first + 1, order.end(), [&](const Item* item) {
-            return *item->mesh != *leader.mesh || item->aspect != leader.aspect || (*item->mesh)->chunks.size() > FewChunks;
+            return *item->mesh != *leader.mesh || item->aspect != leader.aspect ||
+                   (*item->mesh)->chunks.size() > FewChunks;
         });
         visit(**leader.mesh, Group(first, last));
         first = last;
@@ -164,7 +165,8 @@ void MeshQueue::AddToBatch(const Item& item)
     if (instance.tint != Vec4(1.f))
         for (MeshVertex& vertex : added)
             for (int i = 0; i < 4; ++i)
-                vertex.colour[i] = std::uint8_t(std::clamp(float(vertex.colour[i]) * instance.tint[i] + 0.5f, 0.f, 255.f));
+                vertex.colour[i] =
+                    std::uint8_t(std::clamp(float(vertex.colour[i]) * instance.tint[i] + 0.5f, 0.f, 255.f));
 }
 
 void MeshQueue::AddFaces(const Item& item, size_t firstVertex, bool cullChunks)

@@ -48,7 +48,8 @@ bool View::SeesSwept(const Extent& extent, const Vec3& sweep) const
     return std::ranges::all_of(sides, [&](const Vec4& side) {
         const Vec3 normal = side;
         return glm::dot(normal, centre) + side.w + glm::dot(glm::abs(normal), half) +
-                   std::max(glm::dot(normal, sweep), 0.f) >= 0.f;
+                   std::max(glm::dot(normal, sweep), 0.f) >=
+               0.f;
     });
 }
 

@@ -14,9 +14,9 @@ public:
     bool SeesShadowOf(const Extent& extent) const;
 
     Mat4 worldToClip;
-    int width, height;   ///< pixels
-    Vec3 forward;        ///< of the ray through the middle of the screen
-    Vec3 right, up;      ///< the screen's axes in the world
+    int width, height; ///< pixels
+    Vec3 forward;      ///< of the ray through the middle of the screen
+    Vec3 right, up;    ///< the screen's axes in the world
     bool orthographic;
     float unitsPerPixel; ///< on the ground in the middle of the screen
     Vec3 sunlight;       ///< the direction in which it travels

@@ -8,8 +8,8 @@
 namespace tide {
 namespace {
 
-constexpr float BoldEms = 0.014f;                       // the face is bold already; <b> only adds a little
-constexpr float MaxOutlineEms = Glyph::Reach * 0.88f;   // beyond this the distance field has no room for an edge
+constexpr float BoldEms = 0.014f;                     // the face is bold already; <b> only adds a little
+constexpr float MaxOutlineEms = Glyph::Reach * 0.88f; // beyond this the distance field has no room for an edge
 constexpr float FieldPerEm = 1 / (2 * Glyph::Reach);
 
 /// One coat of a label's letters.

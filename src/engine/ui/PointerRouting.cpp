@@ -59,7 +59,8 @@ public:
 private:
     void Drag(Vec2 point)
     {
-        const auto from = Ui::ScreenToLocal(scroller->Object(), start), to = Ui::ScreenToLocal(scroller->Object(), point);
+        const auto from = Ui::ScreenToLocal(scroller->Object(), start),
+                   to = Ui::ScreenToLocal(scroller->Object(), point);
         if (!from || !to)
             return;
         if (!dragging && glm::distance(*from, *to) > DragThreshold) {

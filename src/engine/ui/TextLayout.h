@@ -23,7 +23,7 @@ struct TextStyle {
 struct PlacedGlyph {
     const Glyph* glyph = nullptr;
     Vec2 pen{0};                  // on the baseline, from the bottom left corner of the whole block
-    float advance = 0; // ems to the next glyph, with their kerning
+    float advance = 0;            // ems to the next glyph, with their kerning
     std::optional<Colour> colour; // from a <color> tag
     bool bold = false;
 };
