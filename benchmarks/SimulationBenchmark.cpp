@@ -46,7 +46,7 @@ void TickFactories(benchmark::State& state)
         factories.Tick(BusyFactories::FrameTime);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(TickFactories)->Arg(6)->Arg(15)->Arg(30)->Arg(60)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickFactories)->Arg(6)->Arg(15)->Arg(30)->Arg(60)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tide

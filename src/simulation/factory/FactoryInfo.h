@@ -15,7 +15,6 @@
 #include "simulation/trucks/BigCarInfo.h"
 #include "simulation/trucks/CarInfosCTR.h"
 
-#include <cstdint>
 #include <span>
 
 namespace tide {
