@@ -6,12 +6,14 @@
 #include "framework/Components.h"
 #include "framework/states/GameStateMgr.h"
 #include "framework/windows/WindowMgr.h"
+#include "monetisation/ADBtnProxy.h"
 
 namespace tide {
 
 void RegisterGameTags()
 {
     RegisterFrameworkComponents();
+    Templates::RegisterComponent<ADBtnProxy>("ADBtnProxy");
     Templates::RegisterComponent<Launch>("Launch");
 }
 

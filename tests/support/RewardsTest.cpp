@@ -1,5 +1,6 @@
 #include "support/RewardsTest.h"
 
+#include "app/Game.h"
 #include "app/Wiring.h"
 #include "cards/CEOMgr.h"
 #include "cards/ManagerCardMgr.h"
@@ -25,6 +26,7 @@ namespace tide {
 
 void RewardsTest::StartManagers()
 {
+    RegisterGameTags();
     ConnectHooks();
     AstarMgr::Instance().Init();
     LVMgr::Instance().InitDic();
