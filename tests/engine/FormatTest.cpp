@@ -1,8 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/OrderedMap.h"
-
-#include <gmock/gmock.h>
+#include "support/EngineTest.h"
 
 namespace tide {
 namespace {
@@ -47,10 +46,14 @@ TEST(Format, WritesEachKindOfArgument)
     EXPECT_EQ(Format("{{{0:00}}} {1}", 5, std::string("{0}")), "{05} {0}");
 }
 
-TEST(Format, GivesABadFormatBackUnchanged)
+using BadFormat = EngineTest;
+
+TEST_F(BadFormat, IsLoggedAndComesBackUnchanged)
 {
-    for (const char* format : {"{1}", "{-1}", "{x}", "{}", "open {0", "close }"})
+    for (const char* format : {"{1}", "{-1}", "{x}", "{}", "open {0", "close }"}) {
         EXPECT_EQ(Format(format, 1), format);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
 }
 
 TEST(Numbers, ParseOnlyWholeTextsInRange)

@@ -39,9 +39,8 @@ void RefMap::LoadByLine(const TableLine& line)
     FactoryType = line.GetEnum<tide::FactoryType>("FactoryType");
 }
 
-void RefFloor::LoadByLine(const TableLine& line)
+void StationColumns::LoadStation(const TableLine& line)
 {
-    FloorID = line.GetInt("FloorID");
     Factory = line.GetInt("Factory");
     GrindRate = line.GetInt("GrindRate");
     UnlockTime = static_cast<float>(line.GetInt("UnlockTime"));
@@ -51,16 +50,16 @@ void RefFloor::LoadByLine(const TableLine& line)
     TipModel = line.GetInt("TipModel");
 }
 
+void RefFloor::LoadByLine(const TableLine& line)
+{
+    FloorID = line.GetInt("FloorID");
+    LoadStation(line);
+}
+
 void RefCollect::LoadByLine(const TableLine& line)
 {
     CollectID = line.GetInt("CollectID");
-    Factory = line.GetInt("Factory");
-    GrindRate = line.GetInt("GrindRate");
-    UnlockTime = static_cast<float>(line.GetInt("UnlockTime"));
-    FactoryType = line.GetEnum<tide::FactoryType>("FactoryType");
-    ProductID = line.GetInt("ProductID");
-    ProductType = line.GetEnum<tide::ProductType>("ProductType");
-    TipModel = line.GetInt("TipModel");
+    LoadStation(line);
 }
 
 void RefProduct::LoadByLine(const TableLine& line)

@@ -38,12 +38,10 @@ struct RefMap : RefBase<RefMap> {
     tide::FactoryType FactoryType{};
 };
 
-/// A production floor, by global floor id.
-struct RefFloor : RefBase<RefFloor> {
-    static constexpr std::string_view ClassName = "RefFloor", KeyColumn = "FloorID";
-    void LoadByLine(const TableLine& line);
+/// The columns that floors and sea collectors share.
+struct StationColumns {
+    void LoadStation(const TableLine& line);
 
-    int FloorID = 0;
     int Factory = 0;
     int GrindRate = 0;
     float UnlockTime = 0; ///< whole seconds
@@ -53,19 +51,20 @@ struct RefFloor : RefBase<RefFloor> {
     int TipModel = 0;
 };
 
+/// A production floor, by global floor id.
+struct RefFloor : RefBase<RefFloor>, StationColumns {
+    static constexpr std::string_view ClassName = "RefFloor", KeyColumn = "FloorID";
+    void LoadByLine(const TableLine& line);
+
+    int FloorID = 0;
+};
+
 /// A sea collector.
-struct RefCollect : RefBase<RefCollect> {
+struct RefCollect : RefBase<RefCollect>, StationColumns {
     static constexpr std::string_view ClassName = "RefCollect", KeyColumn = "CollectID";
     void LoadByLine(const TableLine& line);
 
     int CollectID = 0;
-    int Factory = 0;
-    int GrindRate = 0;
-    float UnlockTime = 0; ///< whole seconds
-    tide::FactoryType FactoryType{};
-    int ProductID = 0;
-    tide::ProductType ProductType{};
-    int TipModel = 0;
 };
 
 /// The speed of a product at a level.
