@@ -7,6 +7,7 @@
 #include "framework/states/GameStateMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "monetisation/ADBtnProxy.h"
+#include "views/ViewComponents.h"
 
 namespace tide {
 
@@ -14,6 +15,7 @@ void RegisterGameTags()
 {
     RegisterFrameworkComponents();
     Templates::RegisterComponent<ADBtnProxy>("ADBtnProxy");
+    RegisterViewComponents();
     Templates::RegisterComponent<Launch>("Launch");
 }
 

@@ -37,6 +37,7 @@
 #include "simulation/routes/AstarMgr.h"
 #include "simulation/routes/LineMgr.h"
 #include "simulation/routes/PosMgr.h"
+#include "views/scene/FactoryViewMgr.h"
 
 namespace tide {
 
@@ -107,6 +108,7 @@ void Launch::InitLogic()
     FactoryUnlockMgr::Instance().Init();
 
     // The views, and the guides that point at them
+    FactoryViewMgr::Instance().Init();
 
     GameStateMgr::Instance().IntoGame();
     SoundMgr::PlayMusic("bgm");
@@ -122,6 +124,7 @@ void Launch::OnUpdate()
     // The model first, then the views that mirror it.
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
+    FactoryViewMgr::Instance().Update();
 
     PlayerInputMgr::Instance().Update();
 

@@ -7,6 +7,10 @@
 #include "screens/boosts/BoostMgr.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/ProductIncomeMgr.h"
+#include "screens/offline/OfflineMgr.h"
+#include "views/Hooks.h"
+#include "views/camera/CameraCTR.h"
+#include "views/scene/FactoryViewMgr.h"
 
 namespace tide {
 namespace {
@@ -28,6 +32,7 @@ float SkillEffect(int worldID, ManagerCardType department, ManagerCardSkill skil
 void Connect(FrameworkHooks& hooks)
 {
     hooks.updateMain = UpdateMain;
+    hooks.updateCamera = [] { CameraCTR::Instance().CameraUpdate(); };
     hooks.skillEffect = SkillEffect;
 }
 
@@ -37,6 +42,19 @@ void Connect(SimulationHooks& hooks)
     hooks.speedUpRate = [](AcceleratedType type) { return AcceleratedMgr::Instance().GetAcceleteRate(type); };
     hooks.speedUpRuns = [](AcceleratedType type) { return AcceleratedMgr::Instance().inAcceleta(type); };
     hooks.boostMul = [] { return BoostMgr::Instance().GetTotalMul(); };
+    hooks.sceneOnScreen = [] {
+        const FactoryView* scene = FactoryViewMgr::Instance().currentFactoryView;
+        return scene ? &scene->ItemGO : nullptr;
+    };
+    hooks.showObstacles = [](int factoryID, bool shown) {
+        FactoryViewMgr::Instance().factoryViewDic.at(factoryID).ShowObstacles(shown);
+    };
+    hooks.stopCameraFocus = [] { CameraCTR::Instance().StopFocus(); };
+}
+
+void Connect(ViewHooks& hooks)
+{
+    hooks.marketingFactor = [] { return OfflineMgr::Profit; };
 }
 
 } // namespace
@@ -45,6 +63,7 @@ void ConnectHooks()
 {
     Connect(FrameworkHooks::Instance());
     Connect(SimulationHooks::Instance());
+    Connect(ViewHooks::Instance());
 }
 
 } // namespace tide

@@ -12,6 +12,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Preferences.h"
+#include "views/camera/CameraCTR.h"
 
 #include <chrono>
 #include <utility>
@@ -223,6 +224,10 @@ void Harness::Look(float x, float z, float size)
     const Vec3 forward = object.Forward();
     object.SetPosition(Vec3(x, 0, z) + forward * (object.Position().y / forward.y));
     camera->size = size;
+    if (CameraCTR* control = object.Get<CameraCTR>()) {
+        control->StopFocus();
+        control->OrSize = size;
+    }
 }
 
 RenderStats Harness::Draw()

@@ -1,0 +1,23 @@
+#include "views/ViewComponents.h"
+
+#include "engine/templates/Templates.h"
+#include "views/camera/CameraCTR.h"
+#include "views/common/RotateProxy.h"
+#include "views/common/ScaleProxy.h"
+#include "views/lifts/LiftGraberProxy.h"
+#include "views/orders/LeftMachineAnimEvent.h"
+#include "views/scene/BigRangeProxy.h"
+
+namespace tide {
+
+void RegisterViewComponents()
+{
+    Templates::RegisterComponent<BigRangeProxy>("BigRangeProxy");
+    Templates::RegisterComponent<CameraCTR>("CameraCTR");
+    Templates::RegisterComponent<LeftMachineAnimEvent>("LeftMachineAnimEvent");
+    Templates::RegisterComponent<LiftGraberProxy>("LiftGraberProxy");
+    Templates::RegisterComponent<RotateProxy>("RotateProxy");
+    Templates::RegisterComponent<ScaleProxy>("ScaleProxy");
+}
+
+} // namespace tide

@@ -1,0 +1,55 @@
+#include "views/buttons/FactoryUI.h"
+
+#include "framework/pools/ObjectPool.h"
+#include "simulation/factory/FactoryInfo.h"
+#include "simulation/routes/PosMgr.h"
+#include "views/scene/FactoryView.h"
+
+namespace tide {
+
+FactoryUI::FactoryUI()
+    : UIGroups(ObjectPool::Instance().Get("Unlock_UIs", true)), arrowProxy(ObjectPool::Instance().Get("Arrows", true)),
+      CollectorUnlockProxy(UIGroups, "CollectUI_", CollectInfoCTR::CollectorCount),
+      FloorUnlockProxy(UIGroups, "FloorUnlockUI_", FactoryInfo::MAX_FLOOR_COUNT),
+      PackCarUnlockProxy(UIGroups.At("PackUI"), PosMgr::Instance().packCarPos.CarPos, {0, 13, 5}),
+      TranslatrorUnlockProxy(UIGroups.At("TranslatorUI"), PosMgr::Instance().translatorPos.CarPos, {0, 25, 0}),
+      AutoLiftUnlockProxy(UIGroups.At("SecondCollectUnlockUI"), PosMgr::Instance().autoListPos.AutoLiftPos, {10, 33, 20}),
+      orderSystemButton(UIGroups.At("OrderUnlockUI")), orderUI(UIGroups.At("Order_UI"))
+{
+}
+
+void FactoryUI::SetData(FactoryView& scene)
+{
+    factoryView = &scene;
+    arrowProxy.ArrowChange(scene.factoryInfo);
+    Refresh();
+}
+
+void FactoryUI::Refresh()
+{
+    const FactoryInfo& factory = factoryView->factoryInfo;
+    CollectorUnlockProxy.Refresh(factory.Level(LVProfitType::GarbageCollectorNum));
+    for (auto& [index, collector] : factoryView->collectorViewDic)
+        collector.UnlockRangeObj.SetActive(index == factory.Lv(LVProfitType::GarbageCollectorNum));
+    FloorUnlockProxy.Refresh(factory.Level(LVProfitType::UnlockFloor));
+    PackCarUnlockProxy.Refresh(factory.Level(LVProfitType::PackCarNum));
+    TranslatrorUnlockProxy.Refresh(factory.Level(LVProfitType::TranslatorNum));
+    AutoLiftUnlockProxy.Refresh(factory.Level(LVProfitType::LiftUnlock));
+    RefreshOrder();
+    arrowProxy.RefreshOnGoldChange(factory);
+}
+
+void FactoryUI::RefreshOrder()
+{
+    LVInfo& orderSystem = factoryView->factoryInfo.Level(LVProfitType::UnlockOrderSystem);
+    factoryView->orderView->OrderUnlockRangeObj.SetActive(!orderSystem.IsMax());
+    if (orderSystem.IsMax()) {
+        orderSystemButton.Hide();
+        orderUI.Show(factoryView->factoryInfo.orderInfo);
+    } else {
+        orderSystemButton.Offer(orderSystem);
+        orderUI.Hide();
+    }
+}
+
+} // namespace tide

@@ -1,0 +1,113 @@
+#include "views/helicopter/FreeCashAirplaneView.h"
+
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Time.h"
+#include "framework/tools/ToolMgr.h"
+#include "monetisation/FreeCashMgr.h"
+#include "simulation/routes/LineMgr.h"
+#include "views/common/RotateProxy.h"
+
+namespace tide {
+namespace {
+
+constexpr float FlightTime = 10, GlideTime = 2, SpinDownTime = 3, SpinUpTime = 1; // seconds
+constexpr float BladeSpeed = 1500, DiscSpeed = 100;                               // degrees per second
+
+} // namespace
+
+FreeCashAirplaneView::FreeCashAirplaneView(SceneObject& scene) : airplaneInScene(scene.At("Helicopter"))
+{
+    airplaneInScene.SetActive(false);
+}
+
+void FreeCashAirplaneView::SetView()
+{
+    AirSelf = {"Truck", "Helicopter", airplaneInScene.Parent()};
+    AirSelf->SetPose(airplaneInScene.Position(), airplaneInScene.Rotation());
+    AirSelf->SetLocalScale(airplaneInScene.LocalScale());
+    fx = &AirSelf->At<ParticleSystem>("Effect_Idle");
+    blades = {&AirSelf->At<RotateProxy>("Helicopter/Cone001"), &AirSelf->At<RotateProxy>("Helicopter/Cone002")};
+    discs = {&AirSelf->At<RotateProxy>("Helicopter/Cone"), &AirSelf->At<RotateProxy>("Helicopter/Cone (1)")};
+    for (RotateProxy* disc : discs)
+        disc->speed = {0, 0, DiscSpeed};
+
+    NowState = FreeCashMgr::Instance().Ready;
+    AirSelf->SetActive(NowState);
+    ToolMgr::ParUpdate(*fx, NowState);
+    SwitchCone(true);
+    SetSpeed(0);
+}
+
+void FreeCashAirplaneView::ListenUpdate()
+{
+    if (FreeCashMgr::Instance().NowHasCash() == NowState)
+        return;
+    NowState = !NowState;
+    ViewCo.Stop();
+    ViewCo = Routines::Start(NowState ? AirplaneCome() : AirplaneTakeOff());
+}
+
+void FreeCashAirplaneView::Clear()
+{
+    if (FreeCashMgr::Instance().NowHasCash() && AirSelf->IsActive())
+        FreeCashMgr::Instance().Ready = true;
+    ViewCo.Stop();
+    AirSelf.Release();
+}
+
+Routine FreeCashAirplaneView::AirplaneCome()
+{
+    SwitchCone(false);
+    AirSelf->SetActive(true);
+    fx->Stop();
+    for (float seconds = 0; seconds < FlightTime; seconds += Time::Delta()) {
+        LineMgr::Instance().AirPlaneOutLine->SetByProcess(*AirSelf, seconds / FlightTime, false);
+        co_await Wait::NextFrame();
+    }
+
+    const Vec3 from = AirSelf->Position();
+    const Quat heading = AirSelf->Rotation();
+    for (float seconds = 0; seconds < GlideTime; seconds += Time::Delta()) {
+        AirSelf->SetPose(Lerp(from, airplaneInScene.Position(), seconds / GlideTime),
+                         Slerp(heading, airplaneInScene.Rotation(), seconds / GlideTime));
+        co_await Wait::NextFrame();
+    }
+
+    AirSelf->SetPose(airplaneInScene.Position(), airplaneInScene.Rotation());
+    fx->Play();
+    SwitchCone(true);
+    FreeCashMgr::Instance().Ready = true;
+    for (float seconds = 0; seconds < SpinDownTime; seconds += Time::Delta()) {
+        SetSpeed(1 - seconds / SpinDownTime);
+        co_await Wait::NextFrame();
+    }
+    SetSpeed(0);
+}
+
+Routine FreeCashAirplaneView::AirplaneTakeOff()
+{
+    for (float seconds = 0; seconds < FlightTime; seconds += Time::Delta()) {
+        const bool spinningUp = seconds <= SpinUpTime;
+        SetSpeed(seconds / SpinUpTime);
+        SwitchCone(spinningUp);
+        ToolMgr::ParUpdate(*fx, spinningUp);
+        LineMgr::Instance().AirPlaneComeLine->SetByProcess(*AirSelf, seconds / FlightTime, false);
+        co_await Wait::NextFrame();
+    }
+}
+
+void FreeCashAirplaneView::SwitchCone(bool onGround)
+{
+    for (RotateProxy* blade : blades)
+        blade->Object().SetActive(onGround);
+    for (RotateProxy* disc : discs)
+        disc->Object().SetActive(!onGround);
+}
+
+void FreeCashAirplaneView::SetSpeed(float share)
+{
+    blades[0]->speed = {0, 0, BladeSpeed * Clamp01(share)};
+    blades[1]->speed = {BladeSpeed * Clamp01(share), 0, 0};
+}
+
+} // namespace tide
