@@ -13,7 +13,8 @@ FactoryUI::FactoryUI()
       FloorUnlockProxy(UIGroups, "FloorUnlockUI_", FactoryInfo::MAX_FLOOR_COUNT),
       PackCarUnlockProxy(UIGroups.At("PackUI"), PosMgr::Instance().packCarPos.CarPos, {0, 13, 5}),
       TranslatrorUnlockProxy(UIGroups.At("TranslatorUI"), PosMgr::Instance().translatorPos.CarPos, {0, 25, 0}),
-      AutoLiftUnlockProxy(UIGroups.At("SecondCollectUnlockUI"), PosMgr::Instance().autoListPos.AutoLiftPos, {10, 33, 20}),
+      AutoLiftUnlockProxy(UIGroups.At("SecondCollectUnlockUI"), PosMgr::Instance().autoListPos.AutoLiftPos,
+                          {10, 33, 20}),
       orderSystemButton(UIGroups.At("OrderUnlockUI")), orderUI(UIGroups.At("Order_UI"))
 {
 }

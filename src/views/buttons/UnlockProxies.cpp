@@ -12,7 +12,7 @@ StationUnlockProxy::StationUnlockProxy(const SceneObject& groups, std::string_vi
 
 void StationUnlockProxy::Refresh(LVInfo& level)
 {
-    for (int i = 0; BtnItem& button : UnlockObj) {
+    for (int i = 0; BtnItem & button : UnlockObj) {
         if (i++ == level.Lv())
             button.Offer(level);
         else

@@ -27,8 +27,9 @@ CollectorView::CollectorView(SeaGarbageCollectInfo& collector, SceneObject& pare
       UnlockRangeObj(itemObj->At("Unlock")), CollectInfo(collector), MachineObj(itemObj->At("machine01")),
       animator(MachineObj.Require<Animator>()), LineAnimator(Descendant(*itemObj, "line").Require<Animator>()),
       imgProcess(MachineObj.At<Image>("M01_Slider/Canvas/Upgrade/slider")),
-      WaterFallBig(itemObj->At<ParticleSystem>("WaterFallBig")), Accelect(itemObj->At<ParticleSystem>("Effect_addspeed")),
-      LeftTop(itemObj->At("LeftTop")), RightBottom(itemObj->At("RightBottom"))
+      WaterFallBig(itemObj->At<ParticleSystem>("WaterFallBig")),
+      Accelect(itemObj->At<ParticleSystem>("Effect_addspeed")), LeftTop(itemObj->At("LeftTop")),
+      RightBottom(itemObj->At("RightBottom"))
 {
     itemObj->SetPose(place.Position(), place.Rotation());
 }

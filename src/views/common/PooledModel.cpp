@@ -8,8 +8,8 @@
 namespace tide {
 
 PooledModel::PooledModel(std::string_view folder, std::string_view name, SceneObject* parent)
-    : object(ObjectPool::Instance().Get(folder, name, false)),
-      original{object->LocalPosition(), object->LocalRotation(), object->LocalScale()}
+    : object(ObjectPool::Instance().Get(folder, name, false)), original{object->LocalPosition(),
+                                                                        object->LocalRotation(), object->LocalScale()}
 {
     if (parent)
         object->SetParent(parent, Keep::Local);

@@ -1,4 +1,5 @@
-// The forklifts: each parks, fetches boxes from a floor, takes them to a big truck or the dock and shows what they paid.
+// The forklifts: each parks, fetches boxes from a floor, takes them to a big truck or the dock and shows what they
+// paid.
 #pragma once
 
 #include "simulation/forklifts/ProductCarInfo.h"

@@ -17,7 +17,7 @@
 namespace tide {
 namespace {
 
-constexpr float QuayX = -145.1f; // every lift stands on this line
+constexpr float QuayX = -145.1f;                  // every lift stands on this line
 constexpr float StartEngle = -90, EndEngle = -30; // the bin's pitch, upright and fully tipped
 constexpr float LargeBinWidth = 1.3f;
 

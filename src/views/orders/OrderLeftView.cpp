@@ -32,7 +32,8 @@ void OrderLeftView::Update()
     const OrderLeftStateEnum state = orderLeftInfo.State();
     if (state != std::exchange(preState, state))
         StartState(state, 0);
-    else if (state == OrderLeftStateEnum::GrabMove && MoveTowards((orderLeftInfo.isLeft ? leftPos : rightPos).Position()))
+    else if (state == OrderLeftStateEnum::GrabMove &&
+             MoveTowards((orderLeftInfo.isLeft ? leftPos : rightPos).Position()))
         orderLeftInfo.CalltoPackMove();
     else if (state == OrderLeftStateEnum::PackMove && MoveTowards(goalpos))
         orderLeftInfo.CalltoInAnim();

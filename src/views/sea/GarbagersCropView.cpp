@@ -12,9 +12,9 @@
 namespace tide {
 namespace {
 
-constexpr float TrailGrowth = 3;        // units per second
+constexpr float TrailGrowth = 3; // units per second
 constexpr float TrailWidth = 16, ShortestTrail = 5;
-constexpr float GatheringSpeed = 1.5f;  // units per second
+constexpr float GatheringSpeed = 1.5f; // units per second
 constexpr float SinkTime = 10, TrailFadeTime = 3;
 
 } // namespace

@@ -17,10 +17,10 @@ SeaGarbageCollectInfo& Collector(FactoryInfo& factory, int index)
 } // namespace
 
 SeaGarbageEffectView::SeaGarbageEffectView(SceneObject& scene, FactoryInfo& factory)
-    : factoryInfo(factory), garbagersShipView(factory.FactoryID),
-      waveGarbage{{{EffectFolder, "Effect_SeaWast", &scene},
-                   {EffectFolder, "Effect_SeaWast (1)", &scene},
-                   {EffectFolder, "Effect_SeaWast (3)", &scene}}}
+    : factoryInfo(factory),
+      garbagersShipView(factory.FactoryID), waveGarbage{{{EffectFolder, "Effect_SeaWast", &scene},
+                                                         {EffectFolder, "Effect_SeaWast (1)", &scene},
+                                                         {EffectFolder, "Effect_SeaWast (3)", &scene}}}
 {
 }
 

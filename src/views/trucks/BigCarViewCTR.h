@@ -44,7 +44,7 @@ private:
 
     SceneObject& CarPatentr;
     const FactoryInfo& factoryInfo;
-    const Vec3 OriLocalPos; // the left truck's resting point
+    const Vec3 OriLocalPos;                              // the left truck's resting point
     std::array<std::unique_ptr<BigCarView>, 2> CarViews; // the truck at, or on its way to, each resting point
     std::vector<std::unique_ptr<BigCarView>> OutCarViews;
 };

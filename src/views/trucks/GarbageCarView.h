@@ -32,8 +32,8 @@ private:
 
     FactoryView* factoryView = nullptr;
     SceneObject* Container = nullptr;
-    SceneObject* PullStart = nullptr;        // where scooped cubes come from
-    std::array<ParticleSystem*, 2> water{};  // running off a fresh load
+    SceneObject* PullStart = nullptr;            // where scooped cubes come from
+    std::array<ParticleSystem*, 2> water{};      // running off a fresh load
     std::vector<SceneObject*> GarbageInCarModel; // the slots
     std::vector<PooledModel> GarbageInCar;
     std::vector<Vec3> StartPos_Local; // of each cube in the unloading machine's box
