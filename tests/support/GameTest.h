@@ -1,0 +1,38 @@
+// A fixture that plays the whole game through the playtest harness, on a save of its own.
+#pragma once
+
+#include "playtest/Harness.h"
+#include "simulation/currency/CurrencyMgr.h"
+#include "simulation/factory/FactoryMgr.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace tide {
+
+/// Fails the test if it ends with a logged error that it has not taken.
+class GameTest : public testing::Test {
+protected:
+    ~GameTest() override { EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()); }
+
+    /// Starts as a player who has been through the guide, in that factory, with every window but the main screen
+    /// closed. Put anything else that the save should hold into Preferences first.
+    void StartPlaying(int factoryID = 1);
+    /// Closes whatever lies over the main screen, and lets it fade.
+    void CloseWindows();
+
+    static FactoryInfo& Factory() { return FactoryMgr::Instance().RequireCurrentFactory(); }
+    static FactoryInfo& Factory(int id) { return FactoryMgr::Instance().factoryDic.at(id); }
+    static double Cash() { return CurrencyMgr::Instance().GetCoin(); }
+    static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
+    /// Takes free levels, with all their reactions, up to `level`.
+    static void Raise(LVProfitType type, int level, FactoryInfo& factory = Factory());
+    static void UpgradeFully(FactoryInfo& factory = Factory());
+    /// How many objects at that path are shown.
+    static int CountShown(std::string_view path);
+
+    TempFolder saveFolder;
+    playtest::Harness game{{.saveFolder = saveFolder.Path()}};
+};
+
+} // namespace tide
