@@ -35,7 +35,7 @@ struct BusyFactories : SimulationTest {
         AddRow(id, RefWorld{.Index = id, .StartFactory = id, .EndFactory = id});
         AddRow(id, RefLine{.LineIndex = 1, .FactoryID = id});
         for (int floor = 5 * id - 4; floor <= 5 * id; ++floor)
-            AddRow(floor, RefFloor{.FloorID = floor, .Factory = id});
+            AddRow(floor, RefFloor{{}, {.Factory = id}, floor});
     }
 };
 
