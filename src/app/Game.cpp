@@ -7,6 +7,7 @@
 #include "framework/states/GameStateMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "monetisation/ADBtnProxy.h"
+#include "screens/Components.h"
 #include "views/ViewComponents.h"
 
 namespace tide {
@@ -16,6 +17,7 @@ void RegisterGameTags()
     RegisterFrameworkComponents();
     Templates::RegisterComponent<ADBtnProxy>("ADBtnProxy");
     RegisterViewComponents();
+    RegisterScreenComponents();
     Templates::RegisterComponent<Launch>("Launch");
 }
 

@@ -23,6 +23,7 @@
 #include "monetisation/NotAdsMgr.h"
 #include "screens/boosts/BoostMgr.h"
 #include "screens/chests/ChestMgr.h"
+#include "screens/fly/ShowFlyEffectMgr.h"
 #include "screens/idle/AchievementMgr.h"
 #include "screens/idle/SpinMgr.h"
 #include "screens/missions/MissionMgr.h"
@@ -106,6 +107,7 @@ void Launch::InitLogic()
     // Missions, unlocks and flying icons
     MissionMgr::Instance().Init();
     FactoryUnlockMgr::Instance().Init();
+    ShowFlyEffectMgr::Instance().init();
 
     // The views, and the guides that point at them
     FactoryViewMgr::Instance().Init();

@@ -5,7 +5,10 @@
 #include "monetisation/CallADMgr.h"
 #include "monetisation/FreeCashMgr.h"
 #include "screens/boosts/BoostMgr.h"
+#include "screens/main/BattleMgr.h"
+#include "screens/main/BattleWindow.h"
 #include "screens/offline/OfflineMgr.h"
+#include "screens/orders/OrderWindow.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/ProductIncomeMgr.h"
 #include "views/Hooks.h"
@@ -31,6 +34,8 @@ float SkillEffect(int worldID, ManagerCardType department, ManagerCardSkill skil
 
 void Connect(FrameworkHooks& hooks)
 {
+    hooks.openMainScreen = [] { WindowMgr::OpenWindow<BattleWindow>(); };
+    hooks.startBattle = [] { BattleMgr::Instance().StartBattle(); };
     hooks.updateMain = UpdateMain;
     hooks.updateCamera = [] { CameraCTR::Instance().CameraUpdate(); };
     hooks.skillEffect = SkillEffect;
@@ -54,6 +59,7 @@ void Connect(SimulationHooks& hooks)
 
 void Connect(ViewHooks& hooks)
 {
+    hooks.openOrder = OrderWindow::Open;
     hooks.marketingFactor = [] { return OfflineMgr::Profit; };
 }
 

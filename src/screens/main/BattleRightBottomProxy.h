@@ -1,0 +1,34 @@
+// The main screen's lower right corner: the free manager chest, the managers and double income.
+#pragma once
+
+#include "framework/windows/Panel.h"
+
+namespace tide {
+
+class BattleRightBottomProxy final : public Panel {
+public:
+    explicit BattleRightBottomProxy(SceneObject& window);
+
+    void OnPreOpen();
+    void Update();
+    /// The managers button appears with the first card.
+    void RefreshManagers();
+
+    // The guide's hands.
+    SceneObject& FreeChestClickImg;
+    SceneObject& ManagerGuideClickImg;
+
+private:
+    static constexpr float maxCheckFreeChestTime = 1; // seconds
+
+    void CheckFreeChest();
+    void OpenFreeChest();
+    void OpenManagers();
+
+    SceneObject& btnFreeChest;
+    SceneObject& btnManagers;
+    SceneObject& mgrNewTip;
+    float curCheckFreeChestTime = 0;
+};
+
+} // namespace tide

@@ -1,0 +1,53 @@
+#include "screens/main/BattleWindow.h"
+
+#include "screens/settings/SettingWindow.h"
+#include "screens/worlds/WorldWindow.h"
+
+namespace tide {
+
+void BattleWindow::InitCtrl()
+{
+    battleBottomProxy.emplace(Root());
+    battleRightBottomProxy.emplace(Root());
+    battleTopProxy.emplace(Root());
+
+    OnClick("Root/Top/Btn_map", [] { WindowMgr::OpenWindow<WorldWindow>(); });
+    OnClick("Root/Top/Btn_settings", [] { WindowMgr::OpenWindow<SettingWindow>(); });
+}
+
+void BattleWindow::OnPreOpen()
+{
+    battleBottomProxy->btnMissionProxy.RefreshTip();
+    battleBottomProxy->Refresh();
+    battleTopProxy->Refresh();
+    battleRightBottomProxy->OnPreOpen();
+}
+
+void BattleWindow::InitMsg()
+{
+    using enum SendType;
+    for (const SendType type : {GoldChange, DiamondChange})
+        Listen(type, &*battleTopProxy, &BattleTopProxy::Refresh);
+    for (const SendType type :
+         {RefreshNewOrder, OrderOutTime, AcceptOrder, GetOrderReward, OrderGiveUp, OrderProcessChange})
+        Listen(type, &*battleBottomProxy, &BattleLeftBottomProxy::Refresh);
+    Listen(WorldChangeOver, &BattleWindow::OnWorldChange);
+    Listen(MissionTip, &battleBottomProxy->btnMissionProxy, &BtnMissionProxy::RefreshTip);
+    Listen(MgrCardCountChange, &*battleRightBottomProxy, &BattleRightBottomProxy::RefreshManagers);
+}
+
+void BattleWindow::OnUpdate()
+{
+    if (!HasOpen())
+        return;
+    battleBottomProxy->buttonOrderProxy.Update();
+    battleRightBottomProxy->Update();
+}
+
+void BattleWindow::OnWorldChange()
+{
+    battleBottomProxy->Refresh();
+    battleTopProxy->Refresh();
+}
+
+} // namespace tide

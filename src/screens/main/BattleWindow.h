@@ -1,0 +1,30 @@
+// The main screen, which lies over the factory throughout normal play. Each of its areas is driven by a proxy.
+#pragma once
+
+#include "framework/windows/BaseWindowWrapper.h"
+#include "screens/main/BattleLeftBottomProxy.h"
+#include "screens/main/BattleRightBottomProxy.h"
+#include "screens/main/BattleTopProxy.h"
+
+#include <optional>
+
+namespace tide {
+
+class BattleWindow final : public BaseWindowWrapper<BattleWindow> {
+public:
+    void OnUpdate() override;
+
+    // Built with the window.
+    std::optional<BattleLeftBottomProxy> battleBottomProxy;
+    std::optional<BattleRightBottomProxy> battleRightBottomProxy;
+    std::optional<BattleTopProxy> battleTopProxy;
+
+private:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+
+    void OnWorldChange();
+};
+
+} // namespace tide
