@@ -9,6 +9,7 @@
 #include "screens/main/BattleWindow.h"
 #include "screens/offline/OfflineMgr.h"
 #include "screens/orders/OrderWindow.h"
+#include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/ProductIncomeMgr.h"
 #include "views/Hooks.h"
@@ -59,6 +60,9 @@ void Connect(SimulationHooks& hooks)
 
 void Connect(ViewHooks& hooks)
 {
+    hooks.openAreaUpgrade = AutoAreaUpgradeWindow::Open;
+    hooks.closeAreaUpgrade = [] { WindowMgr::CloseWindow<AutoAreaUpgradeWindow>(); };
+    hooks.focusAreaUpgrade = [](SceneObject& worker) { AutoAreaUpgradeWindow::Instance().focus = worker; };
     hooks.openOrder = OrderWindow::Open;
     hooks.marketingFactor = [] { return OfflineMgr::Profit; };
 }

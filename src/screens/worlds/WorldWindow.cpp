@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "framework/windows/MsgTipWindow.h"
+#include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "simulation/factory/FactoryMgr.h"
 #include "simulation/factory/FactoryUnlockMgr.h"
 
@@ -63,6 +64,7 @@ void WorldWindow::Go(int factoryID)
         return;
     FactoryMgr::Instance().Switch(factoryID);
     CloseWindow();
+    WindowMgr::CloseWindow<AutoAreaUpgradeWindow>();
 }
 
 void WorldWindow::Buy(int factoryID)

@@ -1,0 +1,39 @@
+// The sheet that sells the levels of one area of the factory. While it is open the camera holds that area above it.
+#pragma once
+
+#include "framework/windows/BaseWindowWrapper.h"
+#include "screens/upgrades/UpgreadePanal.h"
+#include "views/Hooks.h"
+
+#include <optional>
+
+namespace tide {
+
+class Label;
+
+class AutoAreaUpgradeWindow final : public BaseWindowWrapper<AutoAreaUpgradeWindow> {
+public:
+    /// If the window is open already, it turns to that area.
+    static void Open(AutoAreaUpgradeType type);
+
+    void OnUpdate() override;
+
+    /// Followed in place of the factory house until the next purchase.
+    Handle<SceneObject> focus;
+    std::optional<UpgreadePanal> upgreadePanal;
+
+private:
+    void InitCtrl() override;
+    void OnPreOpen() override;
+    void InitMsg() override;
+    void OnPreClose() override;
+
+    void ShowLevels();
+    void Buy(LVInfo& level);
+    void UP_FX() const;
+
+    AutoAreaUpgradeType type = AutoAreaUpgradeType::Factory;
+    Label* txtTitle = nullptr;
+};
+
+} // namespace tide
