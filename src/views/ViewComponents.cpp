@@ -3,6 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "views/camera/CameraCTR.h"
 #include "views/common/RotateProxy.h"
+#include "views/common/RunningGear.h"
 #include "views/common/ScaleProxy.h"
 #include "views/lifts/LiftGraberProxy.h"
 #include "views/orders/LeftMachineAnimEvent.h"
@@ -17,6 +18,7 @@ void RegisterViewComponents()
     Templates::RegisterComponent<LeftMachineAnimEvent>("LeftMachineAnimEvent");
     Templates::RegisterComponent<LiftGraberProxy>("LiftGraberProxy");
     Templates::RegisterComponent<RotateProxy>("RotateProxy");
+    Templates::RegisterComponent<RunningGear>("RunningGear");
     Templates::RegisterComponent<ScaleProxy>("ScaleProxy");
 }
 

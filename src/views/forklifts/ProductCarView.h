@@ -6,6 +6,8 @@
 #include "views/common/VehicleModel.h"
 #include "views/common/ViewList.h"
 
+#include <optional>
+
 namespace tide {
 
 class Animator;
@@ -29,6 +31,7 @@ private:
     static bool Carries(State state) { return state == State::GoToBigCar || state == State::GoToOrderLeft; }
     void StartState(State state);
     void SetBoxView();
+    void FollowPath();
     void Drive(Vec3 position, Quat heading);
 
     SceneObject* Carriage = nullptr;
@@ -36,6 +39,12 @@ private:
     Image* fill = nullptr;
     Animator* animator = nullptr;
     PooledModel hasBoxModel;
+    /// How it stood when its present leg began; unknown for a leg that was under way when the view was bound.
+    struct Departure {
+        Vec3 position;
+        Quat heading;
+    };
+    std::optional<Departure> departure;
     State preState = State::Init;
 };
 

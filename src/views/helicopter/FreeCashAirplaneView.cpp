@@ -1,5 +1,6 @@
 #include "views/helicopter/FreeCashAirplaneView.h"
 
+#include "engine/animation/Ease.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "framework/tools/ToolMgr.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float FlightTime = 10, GlideTime = 2, SpinDownTime = 3, SpinUpTime = 1; // seconds
 constexpr float BladeSpeed = 1500, DiscSpeed = 100;                               // degrees per second
+constexpr float CruiseDip = 20;                                                   // degrees
+constexpr float HoverHeight = 5, HoverTime = 2;                                   // of the rise straight off the pad
 
 } // namespace
 
@@ -61,15 +64,17 @@ Routine FreeCashAirplaneView::AirplaneCome()
     AirSelf->SetActive(true);
     fx->Stop();
     for (float seconds = 0; seconds < FlightTime; seconds += Time::Delta()) {
-        LineMgr::Instance().AirPlaneOutLine->SetByProcess(*AirSelf, seconds / FlightTime, false);
+        const float share = seconds / FlightTime;
+        Fly(*LineMgr::Instance().AirPlaneOutLine, Eased(Ease::OutQuad, share), 1 - share * share);
         co_await Wait::NextFrame();
     }
 
     const Vec3 from = AirSelf->Position();
     const Quat heading = AirSelf->Rotation();
     for (float seconds = 0; seconds < GlideTime; seconds += Time::Delta()) {
-        AirSelf->SetPose(Lerp(from, airplaneInScene.Position(), seconds / GlideTime),
-                         Slerp(heading, airplaneInScene.Rotation(), seconds / GlideTime));
+        const float glided = Eased(Ease::InOutSine, seconds / GlideTime);
+        AirSelf->SetPose(Lerp(from, airplaneInScene.Position(), glided),
+                         Slerp(heading, airplaneInScene.Rotation(), glided));
         co_await Wait::NextFrame();
     }
 
@@ -91,9 +96,17 @@ Routine FreeCashAirplaneView::AirplaneTakeOff()
         SetSpeed(seconds / SpinUpTime);
         SwitchCone(spinningUp);
         ToolMgr::ParUpdate(*fx, spinningUp);
-        LineMgr::Instance().AirPlaneComeLine->SetByProcess(*AirSelf, seconds / FlightTime, false);
+        const float share = Clamp01((seconds - SpinUpTime) / (FlightTime - SpinUpTime));
+        const float risen = Eased(Ease::InOutSine, Clamp01((seconds - SpinUpTime) / HoverTime));
+        Fly(*LineMgr::Instance().AirPlaneComeLine, share * share, Eased(Ease::OutCubic, share), HoverHeight * risen);
         co_await Wait::NextFrame();
     }
+}
+
+void FreeCashAirplaneView::Fly(const MoveHelp& route, float progress, float pace, float lift)
+{
+    const SplineSample place = route.EvaluateByProcess(progress);
+    AirSelf->SetPose(place.position + Axis::Up * lift, Euler({CruiseDip * pace, EulerAngles(place.Rotation()).y, 0}));
 }
 
 void FreeCashAirplaneView::SwitchCone(bool onGround)

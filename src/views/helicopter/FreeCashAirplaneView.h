@@ -8,6 +8,7 @@
 
 namespace tide {
 
+class MoveHelp;
 class ParticleSystem;
 class RotateProxy;
 
@@ -26,6 +27,8 @@ public:
 private:
     Routine AirplaneCome();
     Routine AirplaneTakeOff();
+    /// Puts it at `progress` along the route and `lift` above it. It flies level, dipping its nose as `pace` nears 1.
+    void Fly(const MoveHelp& route, float progress, float pace, float lift = 0);
     /// On the ground the rotors show their blades; in flight they are blurred discs.
     void SwitchCone(bool onGround);
     /// Of the blades, from 0 to 1.

@@ -1,7 +1,9 @@
 #include "views/trucks/GarbageCarView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Ease.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Time.h"
 #include "framework/tools/ToolMgr.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "simulation/routes/LineMgr.h"
@@ -14,7 +16,11 @@
 namespace tide {
 namespace {
 
-constexpr float PrepareTime = 0.7f; // seconds before the collector's arm makes its first scoop
+constexpr float PrepareTime = 0.7f;  // seconds before the collector's arm makes its first scoop
+constexpr float CubeStagger = 0.08f; // seconds between the cubes of one scoop
+constexpr float CubeGrowTime = 0.15f;
+constexpr float TumbleTime = 0.9f; // seconds from the tipped box into the pool
+constexpr float SinkDepth = 2.5f;
 constexpr float FarEnd = std::numeric_limits<float>::max();
 
 } // namespace
@@ -82,10 +88,8 @@ void GarbageCarView::StartState(State state)
         CreatGarbage();
         break;
     case State::OutCollectInfo:
-        for (std::size_t i = 0; i < GarbageInCar.size(); ++i) { // the last scoop may still be in the air
-            GarbageInCar[i]->SetActive(true);
-            GarbageInCar[i]->SetPosition(GarbageInCarModel[i]->Position());
-        }
+        for (std::size_t i = 0; i < GarbageInCar.size(); ++i) // the last scoop may still be in the air
+            StowCube(i, 1);
         break;
     case State::Upload:
         unloading = Unloading::Waiting;
@@ -104,23 +108,35 @@ void GarbageCarView::Place(float distance)
 
 void GarbageCarView::CreatGarbage()
 {
-    const Vec3 inigarbageEngle(0, 90, 0);
     for (std::size_t i = GarbageInCar.size(); i < carInfo->GarBageViewIndex.size(); ++i) {
-        PooledModel cube = ViewDistribeMgr::GetWasCube(carInfo->GarBageViewIndex[i], ItemGo.Get());
-        cube->SetPosition(GarbageInCarModel.at(i)->Position());
-        cube->SetLocalEuler(inigarbageEngle);
-        GarbageInCar.push_back(std::move(cube));
+        // They ride on the sprung body, whose rest pose is that of the model.
+        GarbageInCar.push_back(ViewDistribeMgr::GetWasCube(carInfo->GarBageViewIndex[i], Container->Parent()));
+        StowCube(i, 1);
     }
+}
+
+void GarbageCarView::StowCube(std::size_t i, float flown)
+{
+    SceneObject& cube = *GarbageInCar[i];
+    cube.SetActive(flown > 0);
+    if (flown <= 0)
+        return;
+    const Vec3 inigarbageEngle(0, 90, 0);
+    const SceneObject& slot = *GarbageInCarModel.at(i);
+    const Vec3 from = PullStart->LocalPosition(), to = slot.LocalPosition();
+    Vec3 position = Lerp(from, to, Eased(Ease::OutCubic, Clamp01(flown)));
+    position.y = Lerp(from.y, to.y, Eased(Ease::OutBounce, Clamp01(flown)));
+    cube.SetLocalPosition(position);
+    cube.SetLocalRotation(slot.LocalRotation() * Euler(inigarbageEngle));
+    cube.SetLocalScale(Clamp01(flown / CubeGrowTime));
 }
 
 void GarbageCarView::UpdateScooping()
 {
     for (std::size_t i = 0; i < GarbageInCar.size(); ++i) {
-        const std::size_t scoop = i / CallGarbage::PerAdd + 1;
-        const float flown = carInfo->curDis - PrepareTime - CallGarbage::PerFillCD * static_cast<float>(scoop);
-        GarbageInCar[i]->SetActive(flown > 0);
-        if (flown > 0)
-            GarbageInCar[i]->SetPosition(Lerp(PullStart->Position(), GarbageInCarModel[i]->Position(), flown));
+        const auto scoop = static_cast<float>(i / CallGarbage::PerAdd + 1);
+        const float lag = CubeStagger * static_cast<float>(i % CallGarbage::PerAdd);
+        StowCube(i, (carInfo->curDis - PrepareTime - CallGarbage::PerFillCD * scoop - lag) / (1 - lag));
     }
 }
 
@@ -146,7 +162,7 @@ void GarbageCarView::UpdateUnloading()
     if (unloading != Unloading::Tipping)
         return;
     if (seconds < UploadInfo::OverPullTime)
-        return DropCubes((seconds - UploadInfo::PullTime) / (UploadInfo::OverPullTime - UploadInfo::PullTime));
+        return DropCubes(seconds - UploadInfo::PullTime);
 
     unloading = Unloading::Done;
     factoryView->PullAnim->Require<ParticleSystem>().Stop();
@@ -155,14 +171,23 @@ void GarbageCarView::UpdateUnloading()
     GarbageInCar.clear();
 }
 
-void GarbageCarView::DropCubes(float share)
+void GarbageCarView::DropCubes(float secondsTipped)
 {
-    const float fallen = share * share;
-    const float waterLevel = factoryView->PullPos.Position().y;
+    constexpr float Interval =
+        (UploadInfo::OverPullTime - UploadInfo::PullTime - TumbleTime) / CallGarbage::GarbageViewNum;
+    const Vec3 tumble(70, 0, -200); // degrees over the whole fall
+    const Vec3 pool = factoryView->PullPos.Position();
     for (std::size_t i = 0; i < GarbageInCar.size(); ++i) {
+        const auto ahead = static_cast<float>(GarbageInCar.size() - 1 - i);
+        const float fallen = (secondsTipped - Interval * ahead) / TumbleTime;
+        if (fallen <= 0)
+            continue;
+        SceneObject& cube = *GarbageInCar[i];
         const Vec3 inBox = factoryView->TranslateContener.ToWorld(StartPos_Local[i]);
-        GarbageInCar[i]->SetPosition({inBox.x, Lerp(inBox.y, waterLevel, fallen), inBox.z});
-        GarbageInCar[i]->SetLocalScale(1 - fallen);
+        cube.SetActive(fallen < 1);
+        cube.SetPosition({Lerp(inBox.x, pool.x + StartPos_Local[i].x, Eased(Ease::OutQuad, Clamp01(fallen))),
+                          Lerp(inBox.y, pool.y - SinkDepth, fallen * fallen), inBox.z});
+        cube.SetRotation(Euler(tumble * (Time::Delta() / TumbleTime)) * cube.Rotation());
     }
 }
 

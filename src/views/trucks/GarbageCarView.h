@@ -26,9 +26,12 @@ private:
     void Place(float distance);
     /// Fills the slots with the cubes that the model has drawn.
     void CreatGarbage();
+    /// Shows cube `i` on its way from the claw to its slot: not yet at 0, and at rest from 1 on.
+    void StowCube(std::size_t i, float flown);
     void UpdateScooping();
     void UpdateUnloading();
-    void DropCubes(float share);
+    /// Tumbles the cubes into the pool one after another, the topmost first.
+    void DropCubes(float secondsTipped);
 
     FactoryView* factoryView = nullptr;
     SceneObject* Container = nullptr;
