@@ -3,6 +3,7 @@
 #include "cards/CEOMgr.h"
 #include "cards/ManagerCardMgr.h"
 #include "cards/ManagerCardReader.h"
+#include "engine/Engine.h"
 #include "engine/services/Device.h"
 #include "framework/bus/Send.h"
 #include "framework/input/PlayerInputMgr.h"
@@ -58,9 +59,14 @@ void Launch::OnStart()
 
 Routine Launch::InitClient()
 {
-    GameStateMgr::Instance().SwitchState(GameState::Loading);
-    co_await RefDataMgr::Instance().Init();
-    InitLogic();
+    try {
+        GameStateMgr::Instance().SwitchState(GameState::Loading);
+        co_await RefDataMgr::Instance().Init();
+        InitLogic();
+    } catch (const std::exception& error) {
+        // Half a game would sit behind the loading window for ever, and save half of its state over the player's.
+        Engine::Abort(fmt::format("the game's files are damaged: {}", error.what()));
+    }
 }
 
 // The order matters: a manager may read those before it, and hears only the messages sent after its own Init.

@@ -14,6 +14,13 @@
 #include "engine/ui/Ui.h"
 
 namespace tide::Engine {
+namespace {
+
+struct Aborted : Singleton<Aborted> {
+    std::string reason;
+};
+
+} // namespace
 
 void Start()
 {
@@ -44,6 +51,14 @@ void Frame(float seconds)
 
     Routines::StepEndOfFrame();
     scene.Sweep();
+
+    if (const std::string& reason = Aborted::Instance().reason; !reason.empty())
+        throw Error(reason);
+}
+
+void Abort(std::string reason)
+{
+    Aborted::Instance().reason = std::move(reason);
 }
 
 void SetFocus(bool hasFocus)

@@ -33,7 +33,7 @@ void SavedInt::KeepWithin(int low, int high)
 
 double LoadAmount(const std::string& key)
 {
-    return LocalSave::GetDouble(key, 0);
+    return LocalSave::GetDouble(key, 0, {.least = 0});
 }
 
 void SaveAmount(const std::string& key, double amount)

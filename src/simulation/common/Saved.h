@@ -27,7 +27,8 @@ private:
     int value;
 };
 
-/// An amount of cash or diamonds, which is saved as text. Text that is no finite number is logged and reads as 0.
+/// An amount of cash or diamonds, which is saved as text. Anything but a finite number from 0 up is logged and reads as
+/// 0.
 double LoadAmount(const std::string& key);
 void SaveAmount(const std::string& key, double amount);
 

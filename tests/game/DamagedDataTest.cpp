@@ -1,0 +1,126 @@
+// The whole game on a save with one bad value, and on assets with one file cut short.
+#include "autoplay/RandomPlayer.h"
+#include "engine/core/Assets.h"
+#include "engine/core/WallClock.h"
+#include "engine/services/Preferences.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace tide {
+namespace {
+
+using Save = std::map<std::string, Preferences::Value>;
+
+void Put(const std::string& key, const Preferences::Value& value)
+{
+    if (const int* whole = std::get_if<int>(&value))
+        Preferences::SetInt(key, *whole);
+    else if (const float* real = std::get_if<float>(&value))
+        Preferences::SetFloat(key, *real);
+    else
+        Preferences::SetString(key, std::get<std::string>(value));
+}
+
+struct Damage {
+    const char* name;
+    Preferences::Value forInt, forFloat, forText;
+};
+
+const Damage Damages[] = {
+    {"Rubbish", "\x01{[", "\x01{[", "\x01{[nan"},
+    {"WrongType", 2.5f, 7, 7},
+    {"Negative", -7, -7.f, "-7000"},
+    {"Huge", 2147483647, 3e38f, "9e307"},
+};
+
+/// The values of one record stand or fall together: an order, a mission group, the cards with their positions.
+std::string RecordOf(const std::string& key)
+{
+    static const std::regex record("Order|Mission|Mgr(?=Card)|Assign|Chest|DoubleLastDate|Sign|Offline");
+    std::smatch found;
+    if (!std::regex_search(key, found, record))
+        return key;
+    return found[0] == "Assign" ? "Mgr" : found[0] == "DoubleLastDate" ? "Chest" : found.str();
+}
+
+class DamagedSave : public GameTest, public testing::WithParamInterface<Damage> {
+protected:
+    /// What the save holds once the game has started on `save`.
+    Save StartOn(const Save& save)
+    {
+        game.Reset();
+        WallClock::Set(playtest::Settings().now);
+        Preferences::DeleteAll();
+        for (const auto& [key, value] : save)
+            Put(key, value);
+        game.Start();
+        return Preferences::All();
+    }
+};
+
+TEST_P(DamagedSave, PlaysOnAndKeepsTheOtherValues)
+{
+    playtest::RandomPlayer(game, 4).Play(500);
+    game.Quit();
+    const Save sound = Preferences::All();
+    const Save afterSoundStart = StartOn(sound);
+
+    std::set<std::string> kindsTried; // one level or card stands for all
+    for (const auto& [key, value] : sound) {
+        if (!kindsTried.insert(std::regex_replace(key, std::regex("[0-9]+"), "#")).second)
+            continue;
+        SCOPED_TRACE(key);
+        Save damaged = sound;
+        damaged[key] = std::array{GetParam().forInt, GetParam().forFloat, GetParam().forText}[value.index()];
+        const Save after = StartOn(damaged);
+        for (const auto& [other, kept] : sound) {
+            if (RecordOf(other) != RecordOf(key) && afterSoundStart.at(other) == kept) {
+                EXPECT_EQ(after.at(other), kept) << other;
+            }
+        }
+
+        game.TakeLog(); // the bad value is reported once; from then on the game plays as ever
+        game.Run(4, 1.f / 3);
+        game.Away(600);
+        game.Run(1, 1.f / 3);
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+        EXPECT_TRUE(std::isfinite(Cash()) && Cash() >= 0 && std::isfinite(Diamonds()) && Diamonds() >= 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, DamagedSave, testing::ValuesIn(Damages),
+                         [](const auto& damage) { return damage.param.name; });
+
+class CutAsset : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CutAsset, PlaysOrEndsWithAMessage)
+{
+    const TempFolder overlay;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Folder() + "/" + GetParam())) {
+        if (!file.is_regular_file())
+            continue;
+        const std::string path = fmt::format("{}/{}", GetParam(), file.path().filename().string());
+        SCOPED_TRACE(path);
+        game.Reset();
+        const std::string whole = Assets::Read(path).value();
+        overlay.Write(path, whole.substr(0, whole.size() / 2));
+        Assets::AddOverlay(overlay.Path());
+        Preferences::SetInt("HasGuide", 1);
+        try {
+            game.Start();
+            game.Run(40, 1.f / 3);
+        } catch (const Error& end) {
+            EXPECT_THAT(end.what(),
+                        testing::AnyOf(testing::HasSubstr("files are damaged: "), testing::HasSubstr(path)));
+        }
+        game.TakeLog();
+        overlay.Write(path, whole);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, CutAsset, testing::Values("refdata", "parts", "parts/stations", "parts/vehicles", "ui"));
+
+} // namespace
+} // namespace tide
