@@ -5,6 +5,7 @@
 #include "views/common/RotateProxy.h"
 #include "views/common/RunningGear.h"
 #include "views/common/ScaleProxy.h"
+#include "views/floors/ArmJoints.h"
 #include "views/lifts/LiftGraberProxy.h"
 #include "views/orders/LeftMachineAnimEvent.h"
 #include "views/scene/BigRangeProxy.h"
@@ -13,6 +14,7 @@ namespace tide {
 
 void RegisterViewComponents()
 {
+    Templates::RegisterComponent<ArmJoints>("ArmJoints");
     Templates::RegisterComponent<BigRangeProxy>("BigRangeProxy");
     Templates::RegisterComponent<CameraCTR>("CameraCTR");
     Templates::RegisterComponent<LeftMachineAnimEvent>("LeftMachineAnimEvent");

@@ -14,7 +14,7 @@ namespace tide {
 FloorView::FloorView(FloorInfo& floor, SceneObject& parent)
     : floorInfo(floor), ItemGO(ViewDistribeMgr::GetFloorModel(floor.factoryInfo.FactoryID, floor.GetFloorID(), parent)),
       RangeObj("floor", "Unlock_Range", &parent), carriageTr(ItemGO->At("carriage")), BoxTr(carriageTr.At("HasBox")),
-      text(FirstIn<Label>(*ItemGO)), TextAnimator(text.Object().Require<Animator>()),
+      text(FirstIn<Label>(*ItemGO)), TextAnimator(text.Object().Parent()->Require<Animator>()),
       MachineAnimator(Descendant(*ItemGO, "baler").Require<Animator>())
 {
     const auto index = static_cast<std::size_t>(floor.GetFloorIndex());
@@ -37,7 +37,10 @@ void FloorView::RefreshSetData()
 {
     const bool isNext = floorInfo.GetFloorID() == floorInfo.factoryInfo.Lv(LVProfitType::UnlockFloor) + 1;
     ItemGO->SetActive(floorInfo.IsUnlock());
-    RangeObj->SetActive(isNext);
+    if (isForSale && floorInfo.IsUnlock())
+        ItemGO->Require<Animator>().Play("Build");
+    isForSale = isNext;
+    RangeObj->SetActive(isForSale);
     RefreshBoxView();
 }
 

@@ -39,6 +39,7 @@ private:
     Label& text;
     Animator& TextAnimator;
     Animator& MachineAnimator;
+    bool isForSale = false; // the marker shows in its place
 };
 
 } // namespace tide

@@ -5,12 +5,22 @@
 #include "engine/core/Time.h"
 #include "simulation/conveyors/P_CreaterInfo.h"
 #include "simulation/floors/FloorInfo.h"
+#include "simulation/routes/LineMgr.h"
 #include "simulation/routes/PosMgr.h"
 #include "views/common/ModelParts.h"
 #include "views/common/RecycleProxy.h"
 #include "views/scene/ViewDistribeMgr.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tide {
+namespace {
+
+constexpr float CarriedBasketScale = 0.8f;
+constexpr float ChangeTime = 0.15f; // seconds in which the basket shrinks away, and again in which the product grows
+
+} // namespace
 
 void WorkerView::SetData(WorkerInfo& worker, SceneObject& floorModel)
 {
@@ -31,6 +41,11 @@ bool WorkerView::RefreshModel()
 {
     if (isJXB == workerInfo->isJXB())
         return false;
+    // What the old model holds must not go to the pool with it.
+    for (const PooledModel* carried : {&WasterModel, &ProductModel}) {
+        if (*carried)
+            (*carried)->SetParent(ModelParent);
+    }
     SetModel();
     return true;
 }
@@ -47,12 +62,16 @@ void WorkerView::SetModel()
     animator = &FirstIn<Animator>(*model);
     DealTr = &Descendant(*model, "Dealing");
     if (isJXB) {
-        basketStart = DealTr;
-        basketGoal = productHolder = &Descendant(*model, "Carrying");
+        basketHolder = productHolder = &Descendant(*model, "Carrying");
     } else {
-        basketStart = &Descendant(*model, WorkerFace() ? "RightHand" : "LeftHand");
+        basketHolder = &Descendant(*model, WorkerFace() ? "RightHand" : "LeftHand");
         productHolder = &Descendant(*model, WorkerFace() ? "LeftHand" : "RightHand");
-        basketGoal = DealTr;
+
+        // Neighbours get different faces.
+        const SceneObject& faces = Descendant(*model, "faces");
+        const int face = (workerInfo->Index + workerInfo->floorInfo.GetFloorIndex()) % faces.ChildCount();
+        for (int i = 0; i < faces.ChildCount(); ++i)
+            faces.Child(i).SetActive(i == face);
     }
 }
 
@@ -72,7 +91,7 @@ void WorkerView::StartState(State state)
     case State::Waiting:
         return animator->Play("Idle");
     case State::Catch:
-        return animator->Play(WorkAnimation());
+        return StartWorkderAnim();
     case State::Move:
         return TakeBasket();
     case State::Deal:
@@ -86,20 +105,26 @@ void WorkerView::StartState(State state)
 
 void WorkerView::UpdateState(State state)
 {
-    constexpr float CarriedBasketScale = 0.8f;
     if (state == State::Move && WasterModel) {
-        WasterModel->SetLocalScale(Lerp(1.f, CarriedBasketScale, workerInfo->curTime));
-        MoveUpdate(WasterModel, *basketGoal);
-    } else if (state == State::Deal) {
+        CarryBasket();
+    } else if (state == State::Deal && WasterModel) {
         MoveUpdate(WasterModel, *DealTr);
-    } else if (state == State::MoveToLine) {
+        WasterModel->SetLocalScale(CarriedBasketScale *
+                                   Clamp01((workerInfo->maxTime - workerInfo->curTime) / ChangeTime));
+    } else if (state == State::MoveToLine && ProductModel) {
         MoveUpdate(ProductModel, *productHolder);
+        ProductModel->SetLocalScale(Clamp01(workerInfo->curTime / ChangeTime));
     }
 }
 
 bool WorkerView::WorkerFace() const
 {
-    return workerInfo->Index == 1 || (workerInfo->Index == 2 && workerInfo->floorInfo.GetFloorID() != 2);
+    return workerInfo->Index == 1 || (workerInfo->Index == 2 && !FacesOutwards());
+}
+
+bool WorkerView::FacesOutwards() const
+{
+    return workerInfo->Index == 2 && workerInfo->floorInfo.GetFloorID() == 2;
 }
 
 std::string_view WorkerView::WorkAnimation() const
@@ -112,16 +137,49 @@ std::string_view WorkerView::WorkAnimation() const
     case 1:
         return "JXBwork_R";
     case 2:
-        return WorkerFace() ? "JXBwork_R2" : "JXBwork_L3";
+        return FacesOutwards() ? "JXBwork_L3" : "JXBwork_R2";
     default:
         return "JXBwork_L2";
     }
 }
 
+std::string_view WorkerView::WalkAnimation() const
+{
+    constexpr std::array<std::string_view, 4> BySlot{"Walk_L1", "Walk_R", "Walk_R2", "Walk_L2"};
+    return FacesOutwards() ? "Walk_L3" : BySlot.at(static_cast<std::size_t>(workerInfo->Index));
+}
+
+void WorkerView::StartWorkderAnim()
+{
+    animator->Play(WorkAnimation());
+    if (!isJXB)
+        animator->Play(WalkAnimation());
+}
+
 void WorkerView::TakeBasket()
 {
-    WasterModel = ViewDistribeMgr::GetBarketModel(workerInfo->wasterInfo->ModelIndex);
-    WasterModel->SetPosition(basketStart->Position());
+    const WasterInfo& basket = *workerInfo->wasterInfo;
+    caughtAt =
+        LineMgr::Instance().GetLine(basket.facotoryID).ProductBaseLine.EvaluateByDistance(basket.CurDis).position;
+    WasterModel = ViewDistribeMgr::GetBarketModel(basket.ModelIndex);
+    WasterModel->SetPosition(caughtAt);
+}
+
+void WorkerView::CarryBasket()
+{
+    // A worker catches anywhere along the floor, so the basket leaps from the belt into the hands: a small hop for
+    // those who stand by the belt, an arc over their heads for the second row.
+    constexpr float LeapSpeed = 30;                           // units per second
+    constexpr float ShortestLeap = 0.15f, LongestLeap = 0.5f; // seconds
+    constexpr float ArcHeight = 0.4f;                         // share of the distance
+    const Vec3 hands = basketHolder->Position();
+    const float distance = glm::distance(caughtAt, hands);
+    const float share = Clamp01(workerInfo->curTime / std::clamp(distance / LeapSpeed, ShortestLeap, LongestLeap));
+    const float height = ArcHeight * distance * 4 * share * (1 - share);
+
+    MoveUpdate(WasterModel, *basketHolder);
+    WasterModel->SetPosition(Lerp(caughtAt, hands, share) + Axis::Up * height);
+    WasterModel->SetLocalScale(Lerp(1.f, CarriedBasketScale, workerInfo->curTime));
 }
 
 void WorkerView::Smoke()
@@ -141,13 +199,19 @@ void WorkerView::HandOver()
     WasterModel.Release();
     ProductModel = ViewDistribeMgr::GetProductModel(workerInfo->floorInfo.GetFloorID(), workerInfo->DealInModelType);
     ProductModel->SetPosition(DealTr->Position());
+    ProductModel->SetLocalScale(0);
 }
 
-void WorkerView::MoveUpdate(const PooledModel& moved, const SceneObject& goal) const
+void WorkerView::MoveUpdate(const PooledModel& moved, SceneObject& goal) const
 {
     constexpr float Stiffness = 80; // per second, for each second in the state
-    if (moved)
-        moved->SetPosition(Lerp(moved->Position(), goal.Position(), Stiffness * workerInfo->curTime * Time::Delta()));
+    if (moved->Parent() != &goal) {
+        const Vec3 offset = goal.ToLocal(moved->Position());
+        moved->SetParent(&goal, Keep::Local);
+        moved->SetLocalPosition(offset);
+    }
+    moved->SetLocalPosition(Lerp(moved->LocalPosition(), Vec3(0), Stiffness * workerInfo->curTime * Time::Delta()));
+    moved->SetRotation({});
 }
 
 } // namespace tide

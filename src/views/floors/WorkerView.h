@@ -28,22 +28,28 @@ private:
     void UpdateState(State state);
     /// Whether the figure's slot lies to the right of the line.
     bool WorkerFace() const;
+    /// The second floor's third worker, whose bench stands on the side away from the line.
+    bool FacesOutwards() const;
     std::string_view WorkAnimation() const;
+    /// Where a figure walks meanwhile; the slots share their gestures, but not their way round the bench.
+    std::string_view WalkAnimation() const;
+    void StartWorkderAnim();
     void TakeBasket();
+    void CarryBasket();
     void Smoke();
     void HandOver();
-    /// Draws a carried thing towards its place, more firmly the longer the state has lasted.
-    void MoveUpdate(const PooledModel& moved, const SceneObject& goal) const;
+    /// Hangs a carried thing on its holder and draws it in, more firmly the longer the state has lasted.
+    void MoveUpdate(const PooledModel& moved, SceneObject& goal) const;
 
     WorkerInfo* workerInfo = nullptr;
     SceneObject* ModelParent = nullptr;
     Animator* animator = nullptr;
     SceneObject* DealTr = nullptr;        // where the work is done
-    SceneObject* basketStart = nullptr;   // where a caught basket appears
-    SceneObject* basketGoal = nullptr;    // and what it is carried to
+    SceneObject* basketHolder = nullptr;  // what carries the basket there
     SceneObject* productHolder = nullptr; // what carries the product to the line
     PooledModel WasterModel;
     PooledModel ProductModel;
+    Vec3 caughtAt; // where the basket left the belt
     State preState = State::None;
 };
 
