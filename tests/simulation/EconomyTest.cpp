@@ -189,6 +189,7 @@ TEST_F(Economy, SwitchingWorldsHappensBehindTheCurtainWhichAlwaysLifts)
 TEST_F(Economy, EverythingSavedIsBackAfterARestart)
 {
     Start();
+    CurrencyMgr::Instance().AddCoin(FactoryUnlockMgr::UnlockPrice, 1);
     FactoryUnlockMgr::Instance().UnlockFactory(2);
     FactoryMgr::Instance().SetCurFactoryID(2);
     CurrencyMgr::Instance().AddDiamond(17);
