@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Label.h"
 #include "framework/windows/WindowMgr.h"
 #include "simulation/factory/FactoryUnlockMgr.h"
 
@@ -52,6 +53,17 @@ void GameTest::UpgradeFully(FactoryInfo& factory)
 int GameTest::CountShown(std::string_view path)
 {
     return static_cast<int>(std::ranges::count_if(playtest::Find(path), &SceneObject::IsShown));
+}
+
+std::string GameTest::TextAt(std::string_view path)
+{
+    return playtest::Require(path).Require<Label>().Text();
+}
+
+void GameTest::TapAndSettle(std::string_view path)
+{
+    game.Tap(path);
+    game.Run(0.5);
 }
 
 } // namespace tide

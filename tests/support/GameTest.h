@@ -30,6 +30,10 @@ protected:
     static void UpgradeFully(FactoryInfo& factory = Factory());
     /// How many objects at that path are shown.
     static int CountShown(std::string_view path);
+    /// The text of the first shown label at that path, else of the first hidden one.
+    static std::string TextAt(std::string_view path);
+    /// Taps, and waits for the window that this opens or closes to come to rest.
+    void TapAndSettle(std::string_view path);
 
     TempFolder saveFolder;
     playtest::Harness game{{.saveFolder = saveFolder.Path()}};

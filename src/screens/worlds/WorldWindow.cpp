@@ -1,6 +1,5 @@
 #include "screens/worlds/WorldWindow.h"
 
-#include "engine/ui/ScrollView.h"
 #include "framework/windows/MsgTipWindow.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "simulation/factory/FactoryMgr.h"
@@ -26,7 +25,6 @@ void ShowWait(int factoryID)
 
 void WorldWindow::InitCtrl()
 {
-    Bind(scrollRect, "Root/bg/Scroll");
     OnClick("Root/bg/Btn_closed", &WorldWindow::CloseWindow);
 
     const SceneObject& content = At("Root/bg/Scroll/Content");

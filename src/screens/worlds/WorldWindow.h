@@ -8,8 +8,6 @@
 
 namespace tide {
 
-class ScrollView;
-
 class WorldWindow final : public BaseWindowWrapper<WorldWindow> {
 private:
     void InitCtrl() override;
@@ -20,7 +18,6 @@ private:
     void Go(int factoryID);
     void Buy(int factoryID);
 
-    ScrollView* scrollRect = nullptr;
     std::deque<WorldUIView> WorldUIViews;
 };
 
