@@ -19,6 +19,15 @@ namespace {
 
 constexpr float TapBoostTime = 2; // seconds
 constexpr float SinkDepth = 3, SinkTime = 1;
+constexpr float TumbleTime = 0.3f;
+
+/// Lets a piece of the pile come to its place from where `start` is.
+void TumbleFrom(const SceneObject& start, SceneObject& piece)
+{
+    Tweens::Move(piece, piece.Position(), TumbleTime);
+    Tweens::Rotate(piece, EulerAngles(piece.Rotation()), TumbleTime);
+    piece.SetPose(start.Position(), start.Rotation());
+}
 
 } // namespace
 
@@ -67,7 +76,7 @@ void CollectorView::Update()
     GarbageAtSeaViews.Update();
     GarbageAtSeaViews.RemoveIf([this](const GarbageAtSeaView& view) {
         if (view.info->isComplete())
-            AddRefreshBoxView(view.info->ModelIndex);
+            TumbleFrom(*view.model, AddRefreshBoxView(view.info->ModelIndex));
         return view.info->isComplete();
     });
     if (!shown)
@@ -101,7 +110,7 @@ bool CollectorView::Deal(const SceneObject& tapped)
     return true;
 }
 
-void CollectorView::AddRefreshBoxView(int modelIndex)
+SceneObject& CollectorView::AddRefreshBoxView(int modelIndex)
 {
     const Vec3 top = LeftTop.Position(), bottom = RightBottom.Position();
     const float x = Lerp(top.x, bottom.x, Random::Value());
@@ -109,6 +118,7 @@ void CollectorView::AddRefreshBoxView(int modelIndex)
     const float z = Lerp(top.z, bottom.z, Random::Value());
     InStore.push_back(ViewDistribeMgr::GetGarbage(modelIndex, itemObj.Get()));
     InStore.back()->SetPose({x, y, z}, Euler({0, Random::Range(0.f, 360.f), 0}));
+    return *InStore.back();
 }
 
 void CollectorView::SliderUpdate()

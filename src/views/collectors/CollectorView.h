@@ -40,7 +40,7 @@ private:
         float age = 0;
     };
 
-    void AddRefreshBoxView(int modelIndex);
+    SceneObject& AddRefreshBoxView(int modelIndex);
     void SliderUpdate();
     /// While an arm works, the pile sinks down to what is left in the store.
     void DispearUpdate();

@@ -32,11 +32,11 @@ constexpr int NearlyEmpty = 6; // pieces
 
 LiftView::LiftView(LiftMachineInfo& lift)
     : itemObj(ViewDistribeMgr::GetLiftMachine(lift.factoryInfo.FactoryID)), info(lift),
-      contaner(Descendant(*itemObj, "Dummy030")), Slider(Descendant(*itemObj, "slider").Require<Image>()),
-      LiftPullEffect(Descendant(*itemObj, "Effect_carWast")),
+      contaner(Descendant(*itemObj, "Dummy030")), bins(itemObj->At("machine05/Dummy029/M05")),
+      Slider(Descendant(*itemObj, "slider").Require<Image>()), LiftPullEffect(Descendant(*itemObj, "Effect_carWast")),
       LiftPullGroundEffect(itemObj->At("machine05/Effect_autoWast"))
 {
-    const SceneObject& bin = itemObj->At("machine05/Dummy029/M05/box01");
+    const SceneObject& bin = bins.At("box01");
     storeCorners = {&bin.At("LeftBottom"), &bin.At("LeftBottom (1)"), &bin.At("LeftBottom (2)"),
                     &bin.At("LeftBottom (3)")};
     if (!LiftPullEffect.GetInChildren<ParticleSystem>() || !LiftPullGroundEffect.GetInChildren<ParticleSystem>())
@@ -104,8 +104,8 @@ void LiftView::ResetAnim()
 void LiftView::RefreshCapacityModle()
 {
     const bool large = info.factoryInfo.Lv(LVProfitType::LiftCap) >= LiftMachineInfo::LevelsPerLift * (info.Index + 1);
-    Descendant(*itemObj, "box01").SetActive(!large);
-    Descendant(*itemObj, "box02").SetActive(large);
+    bins.At("box01").SetActive(!large);
+    bins.At("box02").SetActive(large);
     maxWidth = large ? LargeBinWidth : 1;
 }
 
@@ -146,14 +146,16 @@ void LiftView::UpdateState(State state)
 
 void LiftView::Tilt(float share)
 {
-    contaner.SetLocalEuler({Lerp(StartEngle, EndEngle, share), 0, 0});
+    const Vec3 angles(Lerp(StartEngle, EndEngle, share), 0, 0);
+    contaner.SetLocalEuler(angles);
+    bins.SetLocalEuler(angles);
 }
 
 void LiftView::AddRefreshStoreView()
 {
     while (std::ssize(StoreGArbge) < info.Store() && StoreGArbge.size() < info.StoreObjType.size()) {
         PooledModel piece = ViewDistribeMgr::GetGarbage(info.StoreObjType[StoreGArbge.size()], &contaner);
-        piece->SetPosition(RandomStorePoint());
+        piece->SetPose(RandomStorePoint(), Euler({0, Random::Range(0.f, 360.f), 0}));
         StoreGArbge.push_back(std::move(piece));
     }
     Slider.SetFill(Fill());

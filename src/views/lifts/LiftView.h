@@ -43,7 +43,8 @@ private:
     void StopPull();
 
     LiftMachineInfo& info;
-    SceneObject& contaner; // the bin
+    SceneObject& contaner; // holds the pile
+    SceneObject& bins;     // the small and the large one, on the same hinge as the pile
     Image& Slider;
     SceneObject& LiftPullEffect;
     SceneObject& LiftPullGroundEffect;

@@ -2,8 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/geometry/MeshRenderer.h"
 #include "simulation/factory/FactoryMgr.h"
 #include "views/common/ModelParts.h"
+#include "views/orders/ContainerPaint.h"
 #include "views/orders/OrderView.h"
 
 namespace tide {
@@ -19,9 +21,11 @@ constexpr float GrabEnd = 0.4f, PackStart = 0.5f;
 OrderLeftView::OrderLeftView(SceneObject& dock, OrderLeftInfo& crane)
     : shipView(dock, crane), orderLeftInfo(crane), machine06(dock.At("machine06")),
       animator(FirstIn<Animator>(machine06)), leftPos(dock.At("LeftPos")), rightPos(dock.At("RightPos")),
-      preState(crane.State())
+      leftPile(dock.At<MeshRenderer>("Prop_Container_2")), rightPile(dock.At<MeshRenderer>("Prop_Container_1")),
+      load(Descendant(machine06, "load").Require<MeshRenderer>()), preState(crane.State())
 {
     machine06.SetActive(true);
+    load.tint = ContainerPaint(crane.HasBox);
     animator.speed = AnimationSpeed;
     StartState(preState, crane.curTime);
 }
@@ -42,6 +46,8 @@ void OrderLeftView::Update()
 void OrderLeftView::StartState(OrderLeftStateEnum state, float elapsed)
 {
     if (state == OrderLeftStateEnum::Grab) {
+        if (const MeshRenderer& pile = orderLeftInfo.isLeft ? leftPile : rightPile; pile.Object().IsActive())
+            load.tint = pile.tint;
         animator.Play("M06_working", 0, Lerp(0.f, GrabEnd, elapsed / OrderLeftInfo::GrabTime));
     } else if (state == OrderLeftStateEnum::PackMove) {
         animator.Play("M06_Grab");
@@ -66,6 +72,11 @@ void OrderLeftView::ReadyOutView(const OrderView& dockView)
 {
     shipView.TakeUp(dockView.PileCount());
     animator.Play("M06_idle");
+}
+
+void OrderLeftView::OnDisGrab()
+{
+    shipView.PlusBox(load.tint);
 }
 
 void OrderLeftView::GiveUp()

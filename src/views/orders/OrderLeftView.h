@@ -8,6 +8,7 @@
 namespace tide {
 
 class Animator;
+class MeshRenderer;
 class OrderView;
 
 class OrderLeftView {
@@ -17,6 +18,8 @@ public:
     void Update();
     /// The order's reward was collected: the ship sails with all that the dock still holds.
     void ReadyOutView(const OrderView& dockView);
+    /// The crane has let go of its container, which now belongs to the ship.
+    void OnDisGrab();
     void GiveUp();
     void OnUnlockRefrsh() { machine06.SetActive(true); }
 
@@ -33,7 +36,10 @@ private:
     Animator& animator;
     SceneObject& leftPos;
     SceneObject& rightPos;
-    Vec3 goalpos; // beside the next free place on the ship
+    const MeshRenderer& leftPile;
+    const MeshRenderer& rightPile;
+    MeshRenderer& load; // the container under the spreader
+    Vec3 goalpos;       // beside the next free place on the ship
     OrderLeftStateEnum preState;
 };
 

@@ -1,20 +1,16 @@
 #include "views/orders/OrderView.h"
 
+#include "engine/animation/Tween.h"
+#include "engine/geometry/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "simulation/orders/OrderInfo.h"
+#include "views/orders/ContainerPaint.h"
 
 namespace tide {
 
 OrderView::Side::Side(const SceneObject& dock, std::string_view pileName, std::string_view barName)
     : pile(dock.At(pileName)), bar(dock.At(barName)), slider(bar.At<Image>("Canvas/Upgrade/slider"))
 {
-}
-
-void OrderView::Side::Show(float fraction)
-{
-    pile.SetActive(fraction > 0);
-    bar.SetActive(fraction > 0);
-    slider.SetFill(fraction);
 }
 
 OrderView::OrderView(PooledModel dock, const OrderInfo& order)
@@ -29,14 +25,28 @@ void OrderView::Update()
 {
     if (orderInfo.State() == OrderState::None)
         return;
-    left.Show(orderInfo.orderSideCtrl.leftProcess());
-    right.Show(orderInfo.orderSideCtrl.rightProcess());
+    Show(left, orderInfo.orderSideCtrl.leftProcess());
+    Show(right, orderInfo.orderSideCtrl.rightProcess());
 }
 
 void OrderView::InitView()
 {
-    left.Show(0);
-    right.Show(0);
+    Show(left, 0);
+    Show(right, 0);
+}
+
+void OrderView::Show(Side& side, float fraction)
+{
+    const bool begun = fraction > 0;
+    if (begun && !side.pile.IsActive()) {
+        constexpr float PopTime = 0.35f; // seconds
+        side.pile.Require<MeshRenderer>().tint = ContainerPaint(containersBegun++);
+        side.pile.SetLocalScale(0.3f);
+        Tweens::Scale(side.pile, 1, PopTime).SetEase(Ease::OutBack);
+    }
+    side.pile.SetActive(begun);
+    side.bar.SetActive(begun);
+    side.slider.SetFill(fraction);
 }
 
 } // namespace tide

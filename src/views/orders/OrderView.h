@@ -25,15 +25,17 @@ public:
 private:
     struct Side {
         Side(const SceneObject& dock, std::string_view pileName, std::string_view barName);
-        void Show(float fraction);
 
         SceneObject& pile;
         SceneObject& bar;
         Image& slider;
     };
 
+    void Show(Side& side, float fraction);
+
     const OrderInfo& orderInfo;
     Side left, right;
+    int containersBegun = 0;
 };
 
 } // namespace tide

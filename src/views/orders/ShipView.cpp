@@ -3,7 +3,9 @@
 #include "engine/animation/SplinePath.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
+#include "engine/geometry/MeshRenderer.h"
 #include "simulation/factory/FactoryInfo.h"
+#include "views/orders/ContainerPaint.h"
 #include "views/scene/ViewDistribeMgr.h"
 
 namespace tide {
@@ -56,7 +58,7 @@ Vec3 ShipView::GetPos(int index) const
     return berthPosition + berthRotation * PlaceOnDeck(index);
 }
 
-void ShipView::PlusBox()
+void ShipView::PlusBox(std::optional<Colour> paint)
 {
     const int count = static_cast<int>(box.size());
     if (count >= MaxFloorBoxNum)
@@ -64,6 +66,7 @@ void ShipView::PlusBox()
     box.push_back(ViewDistribeMgr::GetContainer(orderLeftInfo.factoryInfo.FactoryID, Ship));
     box.back()->SetLocalPosition(PlaceOnDeck(count));
     box.back()->SetLocalRotation(Inverse(berthRotation));
+    box.back()->Require<MeshRenderer>().tint = paint.value_or(ContainerPaint(count));
 }
 
 void ShipView::TakeUp(int containersOnDock)

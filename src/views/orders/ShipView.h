@@ -2,7 +2,10 @@
 // comes in, and the two then change places unseen.
 #pragma once
 
+#include "engine/core/Colour.h"
 #include "views/common/PooledModel.h"
+
+#include <optional>
 
 namespace tide {
 
@@ -16,7 +19,8 @@ public:
     void Update();
     /// The world position of a container place on the ship at its berth. Places beyond the last share that one.
     Vec3 GetPos(int index) const;
-    void PlusBox();
+    /// Puts a container on the next free place, in the paint given or else in that of its place.
+    void PlusBox(std::optional<Colour> paint = {});
     void ClearBox() { box.clear(); }
     /// Takes the containers left on the dock aboard, at least one, and sails.
     void TakeUp(int containersOnDock);

@@ -199,8 +199,7 @@ void FactoryViewMgr::ListenForOrders()
         RefreshOrder();
     });
     Send::RegisterMsg(SendType::OnOrderLeftGrab, this, [this] { RequireCurrent().orderView->Update(); });
-    Send::RegisterMsg(SendType::OnOrderLeftDisGrab, this,
-                      [this] { RequireCurrent().orderLeftView->shipView.PlusBox(); });
+    Send::RegisterMsg(SendType::OnOrderLeftDisGrab, this, [this] { RequireCurrent().orderLeftView->OnDisGrab(); });
     Send::RegisterMsg(SendType::OrderSystemUnlock, this, [this] { RequireCurrent().orderLeftView->OnUnlockRefrsh(); });
 }
 
