@@ -1,9 +1,7 @@
 #include "views/forklifts/ProductCarView.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Ease.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/pools/ObjectPool.h"
 #include "simulation/factory/FactoryInfo.h"
@@ -14,16 +12,6 @@
 
 namespace tide {
 namespace {
-
-// A leg sets off away from what the forks point at, and ends at a parking spot facing into it. So a forklift backs
-// straight for a little, and swings round over the next stretch; it parks the same way, backwards. In units of path.
-constexpr float BackStraight = 1.5f, SwingEnd = 11;
-
-/// How far round the forklift has swung at that distance from where it stands still.
-float Swung(float distance)
-{
-    return Eased(Ease::InOutSine, Clamp01((distance - BackStraight) / (SwingEnd - BackStraight)));
-}
 
 SceneObject& PaintedBay(const ProductCarInfo& forklift)
 {
@@ -44,7 +32,7 @@ void ProductCarView::SetData(ProductCarInfo& forklift)
     fillObj->SetActive(false);
 
     preState = forklift.State();
-    departure.reset();
+    steering.Reset();
     SetBoxView();
     animator->Play(Carries(preState) ? "forkliftTransport" : "forkliftIdle");
 }
@@ -63,9 +51,9 @@ void ProductCarView::Update()
         StartState(state);
 
     if (state == State::Waiting)
-        Drive(ParkingSpot().Position(), ParkingSpot().Rotation());
+        ItemGo->SetPose(ParkingSpot().Position(), ParkingSpot().Rotation());
     else if (carInfo->curDis > 0) // until then its path may still be the last one
-        FollowPath();
+        steering.Follow(*ItemGo, carInfo->spline, carInfo->curDis, state == State::Back ? &ParkingSpot() : nullptr);
     if (Carries(state) && carInfo->Process > 0 && !animator->IsPlaying("forkliftUnload"))
         animator->Play("forkliftUnload", 0, carInfo->Process);
     fillObj->SetActive(carInfo->Process > 0 && state != State::Waiting && state != State::Back);
@@ -75,7 +63,7 @@ void ProductCarView::Update()
 void ProductCarView::StartState(State state)
 {
     preState = state;
-    departure = Departure{ItemGo->Position(), ItemGo->Rotation()};
+    steering.Depart(*ItemGo);
     SetBoxView();
     if (Carries(state))
         animator->Play("forkliftUp");
@@ -91,31 +79,6 @@ void ProductCarView::SetBoxView()
         return;
     hasBoxModel = {"HasBox", fmt::format("HasBox_{}", carInfo->Goal->GetFloorID()), Carriage};
     ShowFirstChildren(*hasBoxModel, carInfo->CarryNum);
-}
-
-void ProductCarView::FollowPath()
-{
-    const Spline& path = carInfo->spline;
-    const float driven = std::min(carInfo->curDis, path.Length());
-    const float swing = std::min(SwingEnd, path.Length());
-    const SplineSample place = path.AtDistance(driven);
-    Vec3 position = place.position;
-    Quat heading = place.Rotation();
-    if (departure && driven < swing) {
-        const float swung = Swung(driven * SwingEnd / swing);
-        position += (departure->position - path.AtDistance(0).position) * (1 - driven / swing);
-        heading = Slerp(departure->heading, path.AtDistance(swing).Rotation(), swung);
-    } else if (const float left = path.Length() - driven; preState == State::Back && left < swing) {
-        heading = Slerp(ParkingSpot().Rotation(), path.AtDistance(path.Length() - swing).Rotation(), Swung(left));
-    }
-    Drive(position, heading);
-}
-
-void ProductCarView::Drive(Vec3 position, Quat heading)
-{
-    // The steering lags a little, which irons out the kinks of a searched path.
-    constexpr float TurnRate = 14; // per second
-    ItemGo->SetPose(position, Slerp(ItemGo->Rotation(), heading, 1 - std::exp(-TurnRate * Time::Delta())));
 }
 
 void ProductCarView::ShowMoney(double coins)
@@ -136,6 +99,17 @@ ProductCarView& ProductCarViewCTR::AddView(ProductCarInfo& forklift)
 {
     PaintedBay(forklift).SetActive(true);
     return ProductCarViews.Add(forklift);
+}
+
+void ProductCarViewCTR::Update()
+{
+    for (ProductCarView* view : ProductCarViews) {
+        for (const ProductCarView* other : ProductCarViews) {
+            if (other != view)
+                view->GiveWay(*other);
+        }
+        view->Update();
+    }
 }
 
 void ProductCarViewCTR::ClearAll()

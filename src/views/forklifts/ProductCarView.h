@@ -5,8 +5,7 @@
 #include "simulation/forklifts/ProductCarInfo.h"
 #include "views/common/VehicleModel.h"
 #include "views/common/ViewList.h"
-
-#include <optional>
+#include "views/forklifts/ForkliftSteering.h"
 
 namespace tide {
 
@@ -16,6 +15,8 @@ class Image;
 class ProductCarView : public VehicleModel {
 public:
     void SetData(ProductCarInfo& forklift);
+    /// Keeps clear of another forklift in the next Update.
+    void GiveWay(const ProductCarView& other) { steering.GiveWay(*ItemGo, other.ItemGo->Position()); }
     void Update();
     void ClearData();
 
@@ -31,20 +32,13 @@ private:
     static bool Carries(State state) { return state == State::GoToBigCar || state == State::GoToOrderLeft; }
     void StartState(State state);
     void SetBoxView();
-    void FollowPath();
-    void Drive(Vec3 position, Quat heading);
 
     SceneObject* Carriage = nullptr;
     SceneObject* fillObj = nullptr; // the bar that fills while it loads or unloads
     Image* fill = nullptr;
     Animator* animator = nullptr;
     PooledModel hasBoxModel;
-    /// How it stood when its present leg began; unknown for a leg that was under way when the view was bound.
-    struct Departure {
-        Vec3 position;
-        Quat heading;
-    };
-    std::optional<Departure> departure;
+    ForkliftSteering steering;
     State preState = State::Init;
 };
 
@@ -52,6 +46,7 @@ class ProductCarViewCTR {
 public:
     /// Also shows the forklift's painted parking bay.
     ProductCarView& AddView(ProductCarInfo& forklift);
+    void Update();
     void ClearAll();
     void ShowMoney(const ProductCarInfo& forklift, double coins);
     /// Boosts the forklift whose model was tapped; false when it is none of them.

@@ -93,7 +93,7 @@ void FactoryView::Update()
     for (auto& [index, collector] : collectorViewDic)
         collector.Update();
     garbageCarViewCTR.GarbageCarViews.Update();
-    productCarViewCTR.ProductCarViews.Update();
+    productCarViewCTR.Update();
     liftViewCTR.Update();
     wasterViewCTR.Update();
     wasterMaterialViewCtr.wasterViews.Update();
