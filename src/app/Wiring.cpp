@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "cards/Hooks.h"
 #include "cards/ManagerCardReader.h"
 #include "framework/Hooks.h"
 #include "monetisation/CallADMgr.h"
@@ -9,6 +10,7 @@
 #include "screens/main/BattleWindow.h"
 #include "screens/offline/OfflineMgr.h"
 #include "screens/orders/OrderWindow.h"
+#include "screens/shop/ShopWindow.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/ProductIncomeMgr.h"
@@ -58,6 +60,14 @@ void Connect(SimulationHooks& hooks)
     hooks.stopCameraFocus = [] { CameraCTR::Instance().StopFocus(); };
 }
 
+void Connect(CardHooks& hooks)
+{
+    hooks.openChestShop = [] {
+        WindowMgr::CloseWindow<AutoAreaUpgradeWindow>();
+        ShopWindow::OpenWindow(ShopPageType::Chest);
+    };
+}
+
 void Connect(ViewHooks& hooks)
 {
     hooks.openAreaUpgrade = AutoAreaUpgradeWindow::Open;
@@ -73,6 +83,7 @@ void ConnectHooks()
 {
     Connect(FrameworkHooks::Instance());
     Connect(SimulationHooks::Instance());
+    Connect(CardHooks::Instance());
     Connect(ViewHooks::Instance());
 }
 

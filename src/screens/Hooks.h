@@ -4,16 +4,12 @@
 #include "engine/core/Singleton.h"
 
 #include <functional>
-#include <memory>
 
 namespace tide {
 
-class OpenedChest;
 enum class MissionPlace;
 
 struct ScreenHooks : Singleton<ScreenHooks> {
-    /// Reveals the rewards one by one, and applies each as it does.
-    std::function<void(std::shared_ptr<OpenedChest>)> openChestWindow = [](auto) {};
     std::function<void()> openSignWindow = [] {};
     /// Shows `OfflineMgr::Uncollected`. After a second absence it is called again with the window still open.
     std::function<void()> openOfflineWindow = [] {};

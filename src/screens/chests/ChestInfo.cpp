@@ -5,12 +5,18 @@
 #include "engine/core/Numbers.h"
 #include "framework/bus/ReportMission.h"
 #include "framework/save/LocalSave.h"
+#include "framework/tables/TextRows.h"
 #include "screens/chests/ChestMgr.h"
 #include "screens/chests/ChestRoll.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
 
 namespace tide {
+
+std::string ChestTitle(ChestRarity rarity)
+{
+    return Format("{0} Chest", RefLanguage::GetValue(rarity == ChestRarity::FreeMgr ? "Manager" : EnumName(rarity)));
+}
 
 ChestInfo::ChestInfo(const RefChest& row) : refChest(row), chestCount(LocalSave::GetInt(SaveKey(), 0, {0})) {}
 

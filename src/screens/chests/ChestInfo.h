@@ -5,6 +5,9 @@
 
 namespace tide {
 
+/// "Epic Chest".
+std::string ChestTitle(ChestRarity rarity);
+
 class ChestInfo {
 public:
     explicit ChestInfo(const RefChest& row);

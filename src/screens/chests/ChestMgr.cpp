@@ -4,7 +4,7 @@
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
-#include "screens/Hooks.h"
+#include "screens/chests/ChestWindow.h"
 
 namespace tide {
 namespace {
@@ -97,7 +97,7 @@ void ChestMgr::Reveal(const ChestInfo& chest)
 {
     ApplyUnrevealed();
     lastOpened = std::make_shared<OpenedChest>(chest.refChest, chest.GetRewardList());
-    ScreenHooks::Instance().openChestWindow(lastOpened);
+    ChestWindow::OpenWindow(lastOpened);
 }
 
 void ChestMgr::SetFreeCount(int count)

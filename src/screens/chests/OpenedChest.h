@@ -16,6 +16,9 @@ struct ChestRewardData {
     double rewardCount = 0; ///< pieces or cash
     /// The card as it was when the chest was opened. A reveal starts from here: the pieces may be paid by then.
     CardProgress cardBefore{};
+
+    bool IsCard() const { return rewardType == ChestRewardType::Manager; }
+    bool IsNewCard() const { return IsCard() && cardBefore.lv == 0; }
 };
 
 class OpenedChest {

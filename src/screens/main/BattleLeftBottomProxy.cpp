@@ -5,6 +5,7 @@
 #include "screens/missions/MissionMgr.h"
 #include "screens/orders/OrderText.h"
 #include "screens/orders/OrderWindow.h"
+#include "screens/shop/ShopWindow.h"
 #include "simulation/factory/FactoryMgr.h"
 
 namespace tide {
@@ -67,6 +68,7 @@ void BtnMissionProxy::RefreshTip()
 BattleLeftBottomProxy::BattleLeftBottomProxy(SceneObject& window)
     : Panel(window.At("Root/Bottom/LeftBottom")), buttonOrderProxy(window), btnMissionProxy(window)
 {
+    OnClick("Btns/BtnShop/Shop", [] { WindowMgr::OpenWindow<ShopWindow>(); });
 }
 
 void BattleLeftBottomProxy::Refresh()

@@ -1,6 +1,7 @@
 #include "screens/main/BattleRightBottomProxy.h"
 
 #include "cards/ManagerCardMgr.h"
+#include "cards/windows/ManagerPositionWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/bus/Send.h"
@@ -60,6 +61,7 @@ void BattleRightBottomProxy::OpenFreeChest()
 
 void BattleRightBottomProxy::OpenManagers()
 {
+    WindowMgr::OpenWindow<ManagerPositionWindow>();
     mgrNewTip.SetActive(false);
 }
 
