@@ -13,14 +13,16 @@ namespace {
 // In units of path, counted from where the forklift stands still.
 constexpr float BackStraight = 0.8f, BackOutEnd = 6.5f;
 constexpr float ParkStraight = 4, ParkStart = 11;
-constexpr float SwerveFade = 6;
+constexpr float SwerveFade = 10;
+constexpr float BowPeak = 7, BowEnd = 26;
 
+constexpr float BowWidth = 5;
 constexpr float Clearance = 5.5f; // between the middles of two that pass
 constexpr float LookAhead = 14;
 constexpr float MostSwerve = 4.5f;
 
 // Per second.
-constexpr float SwerveRate = 5, ReturnRate = 1.2f;
+constexpr float SwerveRate = 3.5f, ReturnRate = 1;
 constexpr float TurnRate = 14; // the lag irons out the kinks of a searched path
 
 float SmoothShare(float value, float from, float to)
@@ -32,6 +34,15 @@ float SmoothShare(float value, float from, float to)
 float Approach(float rate)
 {
     return 1 - std::exp(-rate * Time::Delta());
+}
+
+/// A path that meets a stop from the side would cut across the stops next to it, so it is bowed out behind the stop.
+Vec3 Bow(Vec3 stop, Quat facing, Vec3 pathNearStop, float distanceFromStop)
+{
+    const Vec3 forward = facing * Axis::Forward;
+    const float sideways = 1 - std::abs(glm::dot(Normalised(pathNearStop - stop), forward));
+    return -forward * BowWidth * sideways * SmoothShare(distanceFromStop, 0, BowPeak) *
+           SmoothShare(distanceFromStop, BowEnd, BowPeak);
 }
 
 } // namespace
@@ -60,23 +71,45 @@ void ForkliftSteering::Follow(SceneObject& model, const Spline& path, float dist
 {
     const float driven = std::min(distance, path.Length());
     const float left = path.Length() - driven;
-    const SplineSample place = path.AtDistance(driven);
-    Vec3 position = place.position;
-    Quat heading = place.Rotation();
+    Quat heading = Heading(path, driven);
 
     // Each swing runs between two fixed headings, as half a turn towards a moving one could change sides on the way.
     if (hasDeparted && driven < BackOutEnd && left > 0) {
-        position += (departurePosition - path.AtDistance(0).position) * (1 - driven / BackOutEnd);
-        heading = Slerp(departureHeading, path.AtDistance(BackOutEnd).Rotation(),
-                        SmoothShare(driven, BackStraight, BackOutEnd));
+        heading = Slerp(departureHeading, Heading(path, BackOutEnd), SmoothShare(driven, BackStraight, BackOutEnd));
     } else if (parkingSpot && left < ParkStart) {
-        heading = Slerp(path.AtDistance(path.Length() - ParkStart).Rotation(), parkingSpot->Rotation(),
+        heading = Slerp(Heading(path, path.Length() - ParkStart), parkingSpot->Rotation(),
                         SmoothShare(left, ParkStart, ParkStraight));
     }
 
     swerve = Normalised(swerve) * std::min(glm::length(swerve), MostSwerve) * (1 - Approach(ReturnRate));
-    position += swerve * SmoothShare(std::min(driven, left), 0, SwerveFade);
+    const Vec3 position = Course(path, driven) + swerve * SmoothShare(std::min(driven, left), 0, SwerveFade);
     model.SetPose(position, Slerp(model.Rotation(), heading, Approach(TurnRate)));
+}
+
+Vec3 ForkliftSteering::Course(const Spline& path, float distance) const
+{
+    const float length = path.Length(), left = length - distance;
+    Vec3 position = path.AtDistance(distance).position;
+    if (hasDeparted && distance < BowEnd) {
+        const Vec3 start = path.AtDistance(0).position;
+        const Vec3 detour = (departurePosition - start) * Clamp01(1 - distance / BackOutEnd) +
+                            Bow(start, departureHeading, path.AtDistance(BowPeak).position, distance);
+        position += detour * Clamp01(left / BowPeak);
+    }
+    if (left < BowEnd) {
+        const SplineSample end = path.AtDistance(length);
+        position += Bow(end.position, end.Rotation(), path.AtDistance(length - BowPeak).position, left) *
+                    Clamp01(distance / BowPeak);
+    }
+    return position;
+}
+
+Quat ForkliftSteering::Heading(const Spline& path, float distance) const
+{
+    constexpr float Step = 0.5f;
+    if (distance + Step >= path.Length())
+        return path.AtDistance(distance).Rotation();
+    return LookRotation(Course(path, distance + Step) - Course(path, distance));
 }
 
 } // namespace tide

@@ -21,6 +21,10 @@ public:
     void Follow(SceneObject& model, const Spline& path, float distance, const SceneObject* parkingSpot);
 
 private:
+    /// Where the forklift is at that distance, if nobody is in its way.
+    Vec3 Course(const Spline& path, float distance) const;
+    Quat Heading(const Spline& path, float distance) const;
+
     bool hasDeparted = false;
     Vec3 departurePosition{0};
     Quat departureHeading{1, 0, 0, 0};
