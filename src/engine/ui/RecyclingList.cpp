@@ -92,8 +92,10 @@ void RecyclingList::GiveCell(int id)
 {
     UiRect& content = View().Content();
     auto cell = std::ranges::find(cells, NoRow, &Cell::id);
-    if (cell == cells.end())
+    if (cell == cells.end()) {
         cell = cells.insert(cell, {&Model().Copy(&content.Object())});
+        UiRect::Of(*cell->object).SetAnchor({0.5f, 1}); // so that it stays put when the list's length changes
+    }
     cell->id = id;
 
     SceneObject& object = *cell->object;

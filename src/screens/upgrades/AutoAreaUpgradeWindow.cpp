@@ -53,6 +53,8 @@ void AutoAreaUpgradeWindow::Open(AutoAreaUpgradeType type)
 void AutoAreaUpgradeWindow::InitCtrl()
 {
     Bind(txtTitle, "Root/bg/Upgrade/Text");
+    Bind(sheet, "Root/bg");
+    fullHeight = sheet->Size().y;
     upgreadePanal.emplace(At("Root/bg/Box_Upgrade"), [this](LVInfo& level) { Buy(level); });
     OnClick("Root/bg/Upgrade", &AutoAreaUpgradeWindow::ShowLevels);
     OnClick("Root/bg/Btn_closed", &AutoAreaUpgradeWindow::CloseWindow);
@@ -89,6 +91,7 @@ void AutoAreaUpgradeWindow::ShowLevels()
     const Area area = AreaOnScreen(type);
     txtTitle->SetText(area.title);
     upgreadePanal->Open(area.levels);
+    sheet->SetSize({sheet->Size().x, std::min(sheet->Size().y - upgreadePanal->SpareHeight(), fullHeight)});
 }
 
 void AutoAreaUpgradeWindow::Buy(LVInfo& level)

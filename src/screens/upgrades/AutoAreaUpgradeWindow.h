@@ -10,6 +10,7 @@
 namespace tide {
 
 class Label;
+class UiRect;
 
 class AutoAreaUpgradeWindow final : public BaseWindowWrapper<AutoAreaUpgradeWindow> {
 public:
@@ -34,6 +35,8 @@ private:
 
     AutoAreaUpgradeType type = AutoAreaUpgradeType::Factory;
     Label* txtTitle = nullptr;
+    UiRect* sheet = nullptr;
+    float fullHeight = 0; ///< of the sheet, as the template has it; a short list makes it lower
 };
 
 } // namespace tide

@@ -17,9 +17,9 @@ constexpr float PunchScale = 1.25f;
 } // namespace
 
 UpgradeItem::UpgradeItem(SceneObject& cell, std::function<void(LVInfo&)> onBuy)
-    : Panel(cell), icon(At<Image>("Icon")), slider(At<Image>("Slider/imgFill")), btnUp(At<Button>("Btn_upgrade")),
-      imgGold(At("Btn_upgrade/Icon")), txtGold(At<Label>("Btn_upgrade/gold")), txtLv(At<Label>("txtLv")),
-      txtDesc(At<Label>("txtDesc"))
+    : Panel(cell), tiles(At("Tiles")), icon(At<Image>("Icon")), slider(At<Image>("Slider/imgFill")),
+      btnUp(At<Button>("Btn_upgrade")), imgGold(At("Btn_upgrade/Icon")), txtGold(At<Label>("Btn_upgrade/gold")),
+      txtLv(At<Label>("txtLv")), txtDesc(At<Label>("txtDesc"))
 {
     for (const SceneObject* star : At("StarRoot").Children())
         StartsTr.push_back(&star->At("Star (1)"));
@@ -32,13 +32,15 @@ UpgradeItem::UpgradeItem(SceneObject& cell, std::function<void(LVInfo&)> onBuy)
     });
 }
 
-void UpgradeItem::SetData(LVInfo& info)
+void UpgradeItem::SetData(LVInfo& info, int place)
 {
     Upinfo = &info;
     const int level = info.Lv();
     const int max = info.GetMaxLv();
 
     SetIcon(info);
+    for (int tile = 0; tile < tiles.ChildCount(); ++tile)
+        tiles.Child(tile).SetActive(tile == place % tiles.ChildCount());
     Util::SetText(&txtLv, lvFormat, level, max);
     txtDesc.SetText(info.refLv.GetDescribe(level));
     txtGold.SetText(info.IsMax() ? "Max" : ToolMgr::ACNum(info.GetCost()));

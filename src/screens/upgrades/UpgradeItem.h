@@ -18,12 +18,14 @@ public:
     /// `onBuy` is given the row's level when its button is tapped.
     UpgradeItem(SceneObject& cell, std::function<void(LVInfo&)> onBuy);
 
-    void SetData(LVInfo& info);
+    /// `place` is the row's position in the list, from 0.
+    void SetData(LVInfo& info, int place);
 
 private:
     void SetIcon(const LVInfo& info);
 
     LVInfo* Upinfo = nullptr;
+    SceneObject& tiles;
     Image& icon;
     Image& slider;
     Button& btnUp;

@@ -13,7 +13,7 @@ UpgreadePanal::UpgreadePanal(SceneObject& box, std::function<void(LVInfo&)> onBu
         UpgradeItem* item = cell.Get<UpgradeItem>();
         if (!item)
             item = &cell.Add<UpgradeItem>(cell, onBuy);
-        item->SetData(*list[id - 1]);
+        item->SetData(*list[id - 1], id - 1);
     });
 }
 
@@ -27,6 +27,11 @@ void UpgreadePanal::Open(std::span<LVInfo* const> levels)
 void UpgreadePanal::OnMoneyChange()
 {
     circularScroll.RefreshVisible();
+}
+
+float UpgreadePanal::SpareHeight() const
+{
+    return circularScroll.Rect().Size().y - circularScroll.View().Content().Size().y;
 }
 
 SceneObject* UpgreadePanal::Cell(int id) const

@@ -17,6 +17,8 @@ public:
     /// Shows those levels, from the top.
     void Open(std::span<LVInfo* const> levels);
     void OnMoneyChange();
+    /// How much of the box the rows leave empty, in canvas units; negative when they overflow it.
+    float SpareHeight() const;
     /// The row with that id, counted from 1; null while it is out of view.
     SceneObject* Cell(int id) const;
 
