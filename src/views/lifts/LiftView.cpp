@@ -33,7 +33,8 @@ constexpr int NearlyEmpty = 6; // pieces
 LiftView::LiftView(LiftMachineInfo& lift)
     : itemObj(ViewDistribeMgr::GetLiftMachine(lift.factoryInfo.FactoryID)), info(lift),
       contaner(Descendant(*itemObj, "Dummy030")), bins(itemObj->At("machine05/Dummy029/M05")),
-      Slider(Descendant(*itemObj, "slider").Require<Image>()), LiftPullEffect(Descendant(*itemObj, "Effect_carWast")),
+      drive(itemObj->At<Animator>("machine05")), Slider(Descendant(*itemObj, "slider").Require<Image>()),
+      LiftPullEffect(Descendant(*itemObj, "Effect_carWast")),
       LiftPullGroundEffect(itemObj->At("machine05/Effect_autoWast"))
 {
     const SceneObject& bin = bins.At("box01");
@@ -127,8 +128,9 @@ void LiftView::StartState(State state)
         Slider.SetFill(0);
         Slider.colour = StoreBar::GreenColor;
     }
+    drive.speed = state == State::Collecting ? 1 : 0;
     for (LiftGraberProxy* claw : Grapper)
-        claw->animator->speed = state == State::Collecting ? 1 : 0;
+        claw->animator->speed = drive.speed;
     Tilt(state == State::Back ? info.PullRotateProcess : 0);
     if (state == State::Pull)
         Pull();

@@ -10,6 +10,7 @@
 
 namespace tide {
 
+class Animator;
 class Image;
 class LiftGraberProxy;
 
@@ -45,6 +46,7 @@ private:
     LiftMachineInfo& info;
     SceneObject& contaner; // holds the pile
     SceneObject& bins;     // the small and the large one, on the same hinge as the pile
+    Animator& drive;       // the belts and the wheel that move the claws
     Image& Slider;
     SceneObject& LiftPullEffect;
     SceneObject& LiftPullGroundEffect;
