@@ -17,8 +17,8 @@ namespace tide {
 namespace {
 
 constexpr float PrepareTime = 0.7f;  // seconds before the collector's arm makes its first scoop
-constexpr float CubeStagger = 0.08f; // seconds between the cubes of one scoop
-constexpr float CubeGrowTime = 0.15f;
+constexpr float CubeStagger = 0.02f; // seconds between the cubes of one scoop
+constexpr float CubeGrowTime = 0.07f;
 constexpr float TumbleTime = 0.9f; // seconds from the tipped box into the pool
 constexpr float SinkDepth = 2.5f;
 constexpr float FarEnd = std::numeric_limits<float>::max();
