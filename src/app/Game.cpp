@@ -6,7 +6,7 @@
 #include "framework/Components.h"
 #include "framework/states/GameStateMgr.h"
 #include "framework/windows/WindowMgr.h"
-#include "monetisation/ADBtnProxy.h"
+#include "monetisation/Components.h"
 #include "screens/Components.h"
 #include "views/ViewComponents.h"
 
@@ -15,7 +15,7 @@ namespace tide {
 void RegisterGameTags()
 {
     RegisterFrameworkComponents();
-    Templates::RegisterComponent<ADBtnProxy>("ADBtnProxy");
+    RegisterMonetisationComponents();
     RegisterViewComponents();
     RegisterScreenComponents();
     Templates::RegisterComponent<Launch>("Launch");
@@ -25,6 +25,7 @@ void StartGame()
 {
     RegisterGameTags();
     ConnectHooks();
+    Templates::Instantiate("Kestrane/Boot");
     Templates::Instantiate("Scene/Main");
 }
 

@@ -5,6 +5,7 @@
 #include "cards/ManagerCardReader.h"
 #include "engine/Engine.h"
 #include "engine/services/Device.h"
+#include "framework/Version.h"
 #include "framework/bus/Send.h"
 #include "framework/input/PlayerInputMgr.h"
 #include "framework/pools/ObjectPool.h"
@@ -20,8 +21,11 @@
 #include "framework/tools/ToolMgr.h"
 #include "monetisation/AcceleratedMgr.h"
 #include "monetisation/CallADMgr.h"
+#include "monetisation/GradeMgr.h"
 #include "monetisation/JqAdMgr.h"
+#include "monetisation/MesUploadMgr.h"
 #include "monetisation/NotAdsMgr.h"
+#include "monetisation/RateMgr.h"
 #include "screens/boosts/BoostMgr.h"
 #include "screens/chests/ChestMgr.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
@@ -45,7 +49,7 @@ namespace tide {
 
 void Launch::OnCreate()
 {
-    Log::Info(" Factory Version:1.2.2");
+    Log::Info(" Factory Version:{}", AppVersion);
     Object().GetOrAdd<CoDelegator>();
     Object().GetOrAdd<SoundMgr>();
     Device::Instance().keepAwake = true;
@@ -89,6 +93,7 @@ void Launch::InitLogic()
     ObjectPool::Instance().Init();
 
     // Purses, boosts and cards
+    GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     CEOMgr::Instance().Init();
     AchievementMgr::Instance().Init();
@@ -105,6 +110,7 @@ void Launch::InitLogic()
     // The factories
     FactoryMgr::Instance().Init();
 
+    RateMgr::Instance().Init();
     TimeMgr::Instance().Init();
     ProductIncomeMgr::Instance().Init();
 
@@ -112,6 +118,7 @@ void Launch::InitLogic()
 
     // Missions, unlocks and flying icons
     MissionMgr::Instance().Init();
+    MesUploadMgr::Instance().Init();
     FactoryUnlockMgr::Instance().Init();
     ShowFlyEffectMgr::Instance().init();
 

@@ -6,12 +6,14 @@
 #include "monetisation/CallADMgr.h"
 #include "monetisation/Hooks.h"
 #include "monetisation/NotAdsMgr.h"
+#include "monetisation/kit/AdManager.h"
+#include "monetisation/kit/AdsHandler.h"
 
 namespace tide {
 
 void JqAdMgr::Init()
 {
-    MonetisationHooks::Instance().listenToInterClose([] { CallADMgr::Instance().ReSettime(); });
+    AdsHandler::Instance().OnInterCloseEvent.Add([] { CallADMgr::Instance().ReSettime(); });
 }
 
 void JqAdMgr::ShowRewardAD(ADType adType, const std::function<void()>& done)
@@ -38,19 +40,19 @@ void JqAdMgr::ShowInterstitialAD(const std::function<void()>& /*action*/)
 
 bool JqAdMgr::IsRewardADReady() const
 {
-    return MonetisationHooks::Instance().isRewardADReady();
+    return AdManager::Instance().IsRewardADReady();
 }
 bool JqAdMgr::IsInterADReady() const
 {
-    return MonetisationHooks::Instance().isInterstitialADReady();
+    return AdManager::Instance().IsInterstitialADReady();
 }
 bool JqAdMgr::IsInterADTimeReady() const
 {
-    return MonetisationHooks::Instance().isInterstitialCanShow();
+    return AdManager::Instance().IsInterstitialCanShow();
 }
 bool JqAdMgr::IsBannerADReady() const
 {
-    return MonetisationHooks::Instance().isBannerADReady();
+    return AdManager::Instance().IsBannerADReady();
 }
 
 } // namespace tide

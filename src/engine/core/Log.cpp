@@ -1,9 +1,13 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogSwitch.h"
+
 #include <cstdio>
 
 namespace tide::Log {
 namespace {
+
+bool switchedOn = true;
 
 Sink& CurrentSink()
 {
@@ -18,8 +22,20 @@ void SetSink(Sink sink)
     CurrentSink() = std::move(sink);
 }
 
+void SetEnabled(bool enabled)
+{
+    switchedOn = enabled;
+}
+
+bool IsEnabled()
+{
+    return switchedOn;
+}
+
 void Write(LogLevel level, std::string_view text)
 {
+    if (!switchedOn)
+        return;
     if (CurrentSink())
         CurrentSink()(level, text);
     else

@@ -34,14 +34,15 @@ void Canvas::FitScreen()
     Object().SetLocalScale(2 * CameraSize / size.y);
 }
 
-std::optional<Placement> Canvas::OnScreen() const
+std::optional<Placement> Canvas::OnScreen(const Camera* camera) const
 {
     if (!inWorld) {
         const float scale = PixelsPerUnit();
         return Placement{{scale, 0}, {0, scale}, Screen::Size() / 2.f};
     }
 
-    const Camera* camera = Camera::Main();
+    if (!camera)
+        camera = Camera::Main();
     if (!camera)
         return std::nullopt;
     const Mat4& world = Object().WorldMatrix();

@@ -7,6 +7,8 @@
 
 namespace tide {
 
+class Camera;
+
 class Canvas final : public UiComponent {
 public:
     /// Half the screen's height in the world units of screen canvases: the size of the camera that they stand before.
@@ -21,7 +23,8 @@ public:
     /// Sizes and scales a screen canvas to the screen as it is now.
     void FitScreen();
     /// From canvas units to screen pixels. Nothing for a canvas in the world while no camera looks its way.
-    std::optional<Placement> OnScreen() const;
+    /// Without a camera it is seen through the main one.
+    std::optional<Placement> OnScreen(const Camera* camera = nullptr) const;
     /// World units in front of the main camera; zero for a screen canvas.
     float Depth() const;
 

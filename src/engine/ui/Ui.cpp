@@ -18,8 +18,9 @@ bool CatchesTaps(const UiRect& rect, bool inPressable)
     return rect.parts.control || (rect.parts.graphic && inPressable);
 }
 
-/// `point` is in the object's own space.
-SceneObject* TopHit(SceneObject& object, const UiRect* rect, Vec2 point, bool inPressable)
+/// The topmost hit that `accept` takes. `point` is in the object's own space.
+template <class Accept>
+SceneObject* TopHit(SceneObject& object, const UiRect* rect, Vec2 point, bool inPressable, const Accept& accept)
 {
     const bool inside = rect && rect->LocalBox().Contains(point);
     if (rect) {
@@ -36,10 +37,10 @@ SceneObject* TopHit(SceneObject& object, const UiRect* rect, Vec2 point, bool in
         const Placement place = InParent(*child);
         if ((childRect && childRect->parts.canvas) || !HasArea(place))
             continue;
-        if (SceneObject* hit = TopHit(*child, childRect, place.Undo(point), inPressable))
+        if (SceneObject* hit = TopHit(*child, childRect, place.Undo(point), inPressable, accept))
             return hit;
     }
-    return inside && CatchesTaps(*rect, inPressable) ? &object : nullptr;
+    return inside && CatchesTaps(*rect, inPressable) && accept(object) ? &object : nullptr;
 }
 
 /// From the object's space to pixels.
@@ -73,10 +74,23 @@ SceneObject* RayCast(Vec2 screenPoint)
         if (!HasArea(sheet.place))
             continue;
         const UiRect& rect = sheet.canvas->Rect();
-        if (SceneObject* hit = TopHit(rect.Object(), &rect, sheet.place.Undo(screenPoint), false))
+        if (SceneObject* hit =
+                TopHit(rect.Object(), &rect, sheet.place.Undo(screenPoint), false, [](auto&) { return true; }))
             return hit;
     }
     return nullptr;
+}
+
+std::vector<SceneObject*> RayCastAll(const Canvas& canvas, Vec2 screenPoint, const Camera* camera)
+{
+    std::vector<SceneObject*> hits;
+    const auto collect = [&hits](SceneObject& hit) {
+        hits.push_back(&hit);
+        return false;
+    };
+    if (const auto place = canvas.OnScreen(camera); place && HasArea(*place))
+        TopHit(canvas.Object(), &canvas.Rect(), place->Undo(screenPoint), false, collect);
+    return hits;
 }
 
 SceneObject* ControlAt(Vec2 screenPoint)

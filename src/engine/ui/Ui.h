@@ -5,9 +5,12 @@
 #include "engine/core/Math.h"
 
 #include <optional>
+#include <vector>
 
 namespace tide {
 
+class Camera;
+class Canvas;
 class SceneObject;
 
 namespace Ui {
@@ -19,6 +22,8 @@ void LayOut();
 
 /// The topmost object that catches taps at that point, or null.
 SceneObject* RayCast(Vec2 screenPoint);
+/// All such objects of one canvas, the topmost first. Without a camera it is seen through the main one.
+std::vector<SceneObject*> RayCastAll(const Canvas& canvas, Vec2 screenPoint, const Camera* camera = nullptr);
 /// The object whose button or pointer trigger a tap at that point would reach, or null.
 SceneObject* ControlAt(Vec2 screenPoint);
 /// Whether the wheel would scroll a list there.

@@ -6,11 +6,14 @@
 
 namespace tide {
 
-class CoDelegator final : public SingletonComponent<CoDelegator> {
+template <class T>
+class RoutineHost : public SingletonComponent<T> {
 public:
     /// Runs the routine to its first wait.
-    static RoutineHandle Coroutine(Routine routine) { return Instance().StartRoutine(std::move(routine)); }
+    static RoutineHandle Coroutine(Routine routine) { return T::Instance().StartRoutine(std::move(routine)); }
     static void StopCoroutineEx(RoutineHandle routine) { routine.Stop(); }
 };
+
+class CoDelegator final : public RoutineHost<CoDelegator> {};
 
 } // namespace tide

@@ -1,30 +1,17 @@
-// The toast: one short text that goes away by itself, or sooner at a tap.
+// The game's toast.
 #pragma once
 
-#include "engine/scene/Routine.h"
-#include "framework/windows/BaseWindowWrapper.h"
+#include "framework/windows/ToastWindow.h"
 
 namespace tide {
 
-class Animator;
-class Label;
-
-class MsgTipWindow final : public BaseWindowWrapper<MsgTipWindow> {
+class MsgTipWindow final : public ToastWindow<MsgTipWindow> {
 public:
     /// While a toast shows, only its text changes.
-    static void ShowTip(std::string_view text);
-
-    void OnUpdate() override;
+    static void ShowTip(std::string_view text) { Show(text); }
 
 private:
-    void InitCtrl() override;
-    void OnPreOpen() override { curTime = 0; }
-    void OnOpen() override;
-
-    Label* txtTitle = nullptr;
-    Animator* animator = nullptr; ///< optional
-    float curTime = 0;            ///< seconds shown
-    RoutineHandle closing;
+    void InitCtrl() override { BindToast("imgBG/txtTitle", "imgBG/btnClose"); }
 };
 
 } // namespace tide

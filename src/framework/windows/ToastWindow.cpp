@@ -1,8 +1,7 @@
-#include "framework/windows/MsgTipWindow.h"
+#include "framework/windows/ToastWindow.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Label.h"
 #include "framework/tools/Tool.h"
 #include "framework/tools/ToolMgr.h"
 
@@ -14,27 +13,26 @@ constexpr float LeaveTime = 0.5f; // seconds; matches the clip "Close"
 
 } // namespace
 
-void MsgTipWindow::ShowTip(std::string_view text)
+void ToastClock::Bind(BaseWindow& toast)
 {
-    Instance().txtTitle->SetText(text);
-    WindowMgr::OpenWindow<MsgTipWindow>();
+    window = toast;
+    animator = toast.Object().GetInChildren<Animator>();
 }
 
-void MsgTipWindow::InitCtrl()
+void ToastClock::Restart()
 {
-    Bind(txtTitle, "imgBG/txtTitle");
-    animator = Object().GetInChildren<Animator>();
-    OnClick("imgBG/btnClose", [this] { curTime = CloseTime; });
-}
-
-void MsgTipWindow::OnOpen()
-{
+    curTime = 0;
     if (animator)
         Tool::AnimationStop(animator);
     closing.Stop();
 }
 
-void MsgTipWindow::OnUpdate()
+void ToastClock::RunOut()
+{
+    curTime = CloseTime;
+}
+
+void ToastClock::Update()
 {
     if (closing.IsRunning())
         return;
@@ -43,7 +41,12 @@ void MsgTipWindow::OnUpdate()
         return;
     if (animator)
         animator->SetTrigger("Close");
-    closing = ToolMgr::DelayCallBack([] { Instance().CloseWindow(); }, LeaveTime);
+    closing = ToolMgr::DelayCallBack(
+        [toast = window] {
+            if (toast)
+                toast->CloseWindow();
+        },
+        LeaveTime);
 }
 
 } // namespace tide
