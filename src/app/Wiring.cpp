@@ -8,6 +8,8 @@
 #include "screens/boosts/BoostMgr.h"
 #include "screens/main/BattleMgr.h"
 #include "screens/main/BattleWindow.h"
+#include "screens/offers/DoubleRewardWindow.h"
+#include "screens/offers/FreeCashWindow.h"
 #include "screens/offline/OfflineMgr.h"
 #include "screens/orders/OrderWindow.h"
 #include "screens/shop/ShopWindow.h"
@@ -50,6 +52,8 @@ void Connect(SimulationHooks& hooks)
     hooks.speedUpRate = [](AcceleratedType type) { return AcceleratedMgr::Instance().GetAcceleteRate(type); };
     hooks.speedUpRuns = [](AcceleratedType type) { return AcceleratedMgr::Instance().inAcceleta(type); };
     hooks.boostMul = [] { return BoostMgr::Instance().GetTotalMul(); };
+    hooks.grantDoubleIncomeDiamonds = [](int diamonds) { DoubleRewardWindow::Instance().ShowDiamond(diamonds); };
+    hooks.refreshDoubleIncomeHint = [] { DoubleRewardWindow::Instance().RefreshDiamond(); };
     hooks.sceneOnScreen = [] {
         const FactoryView* scene = FactoryViewMgr::Instance().currentFactoryView;
         return scene ? &scene->ItemGO : nullptr;
@@ -74,6 +78,7 @@ void Connect(ViewHooks& hooks)
     hooks.closeAreaUpgrade = [] { WindowMgr::CloseWindow<AutoAreaUpgradeWindow>(); };
     hooks.focusAreaUpgrade = [](SceneObject& worker) { AutoAreaUpgradeWindow::Instance().focus = worker; };
     hooks.openOrder = OrderWindow::Open;
+    hooks.openFreeCash = FreeCashWindow::Open;
     hooks.marketingFactor = [] { return OfflineMgr::Profit; };
 }
 

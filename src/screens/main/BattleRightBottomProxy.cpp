@@ -12,7 +12,7 @@ namespace tide {
 BattleRightBottomProxy::BattleRightBottomProxy(SceneObject& window)
     : Panel(window.At("Root/Bottom/RightBottom")), FreeChestClickImg(At("BtnChest/Click")),
       ManagerGuideClickImg(At("BtnManagers/Click")), btnFreeChest(At("BtnChest/bg")), btnManagers(At("BtnManagers/bg")),
-      mgrNewTip(At("BtnManagers/bg/tip"))
+      mgrNewTip(At("BtnManagers/bg/tip")), doubleIncome(window)
 {
     for (SceneObject* hidden : {&FreeChestClickImg, &ManagerGuideClickImg, &btnFreeChest, &mgrNewTip})
         hidden->SetActive(false);
@@ -29,6 +29,7 @@ void BattleRightBottomProxy::OnPreOpen()
 
 void BattleRightBottomProxy::Update()
 {
+    doubleIncome.Update();
     if (btnFreeChest.IsActive())
         return;
     curCheckFreeChestTime += Time::Delta();

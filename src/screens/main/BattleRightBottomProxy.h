@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/windows/Panel.h"
+#include "screens/offers/ButtonDoublwIncomeProxy.h"
 
 namespace tide {
 
@@ -28,6 +29,7 @@ private:
     SceneObject& btnFreeChest;
     SceneObject& btnManagers;
     SceneObject& mgrNewTip;
+    ButtonDoublwIncomeProxy doubleIncome;
     float curCheckFreeChestTime = 0;
 };
 

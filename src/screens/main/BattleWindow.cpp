@@ -7,8 +7,10 @@ namespace tide {
 
 void BattleWindow::InitCtrl()
 {
+    battleADBtnProxy.emplace(Root());
     battleBottomProxy.emplace(Root());
     battleRightBottomProxy.emplace(Root());
+    battleInterADProxy.emplace(Root());
     battleTopProxy.emplace(Root());
 
     OnClick("Root/Top/Btn_map", [] { WindowMgr::OpenWindow<WorldWindow>(); });
@@ -40,6 +42,8 @@ void BattleWindow::OnUpdate()
 {
     if (!HasOpen())
         return;
+    battleADBtnProxy->Update();
+    battleInterADProxy->Update();
     battleBottomProxy->buttonOrderProxy.Update();
     battleRightBottomProxy->Update();
 }
@@ -47,6 +51,7 @@ void BattleWindow::OnUpdate()
 void BattleWindow::OnWorldChange()
 {
     battleBottomProxy->Refresh();
+    battleADBtnProxy->RefreshAtWorldChange();
     battleTopProxy->Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "screens/main/BattleLeftBottomProxy.h"
 #include "screens/main/BattleRightBottomProxy.h"
 #include "screens/main/BattleTopProxy.h"
+#include "screens/offers/BattleADBtnProxy.h"
 
 #include <optional>
 
@@ -15,8 +16,10 @@ public:
     void OnUpdate() override;
 
     // Built with the window.
+    std::optional<BattleADBtnProxy> battleADBtnProxy;
     std::optional<BattleLeftBottomProxy> battleBottomProxy;
     std::optional<BattleRightBottomProxy> battleRightBottomProxy;
+    std::optional<BattleInterADProxy> battleInterADProxy;
     std::optional<BattleTopProxy> battleTopProxy;
 
 private:

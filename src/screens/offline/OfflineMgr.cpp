@@ -4,7 +4,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
 #include "monetisation/Hooks.h"
-#include "screens/Hooks.h"
+#include "screens/offline/OfflineWindow.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
 
@@ -74,7 +74,7 @@ void OfflineMgr::Resume()
     uncollected.realTime += realTime;
     uncollected.capped |= paidTime == MaxOffSeconds;
     LocalSave::SetDouble(UncollectedKey, uncollected.cash);
-    ScreenHooks::Instance().openOfflineWindow();
+    OfflineWindow::OpenWindow();
 }
 
 void OfflineMgr::StampNow()

@@ -44,6 +44,7 @@ void ProductIncomeMgr::StartDoubleIncome()
     hooks.refreshDoubleIncomeHint();
     LocalSave::SetInt(AdTime, SeeADtime);
     timer = std::min(timer, MaxTime);
+    SaveData(); // the use of the offer is saved already, and a crash must not part the two
 }
 
 void ProductIncomeMgr::SaveData() const
