@@ -26,6 +26,7 @@ void ManagerPositionWindow::InitCtrl()
 {
     Bind(tutorialTr, "Tutorial");
     tutorialTr->SetActive(false);
+    Bind(scroll, "Root/bg/Box_Managers");
     Bind(jqUILoopList, "Root/bg/Box_Managers");
     jqUILoopList->Init();
     Bind(buyCell, "Root/bg/Box_Managers/list/Extra");
@@ -40,7 +41,7 @@ void ManagerPositionWindow::OnPreOpen()
 {
     worldGroup = ManagerCardMgr::Instance().GetWorldGroup(FactoryMgr::Instance().CurWorldID());
     jqUILoopList->InitMsg([this](const JqUILoopListCellView& cell) { LoopListUpdate(cell); });
-    jqUILoopList->Object().Require<ScrollView>().ScrollToStart();
+    scroll->ScrollToStart();
     Refresh();
 }
 
@@ -95,6 +96,7 @@ void ManagerPositionWindow::BuyPosition()
     SoundMgr::PlaySound(SoundType::cost);
     worldGroup->AddPos();
     Refresh();
+    scroll->ScrollTo(scroll->MaxOffset()); // the new position and the next price stay in view
     ZoomMgr::Zoom(*jqUILoopList->Cells().back()->ItemGO, NewCellPopTime, 0.5f, 1.1f, 1);
 }
 

@@ -10,6 +10,7 @@ namespace tide {
 
 class JqUILoopList;
 class ManagerCardWorldGroup;
+class ScrollView;
 struct JqUILoopListCellView;
 
 class ManagerPositionWindow final : public BaseWindowWrapper<ManagerPositionWindow> {
@@ -29,6 +30,7 @@ private:
     void BuyPosition();
 
     ManagerCardWorldGroup* worldGroup = nullptr;
+    ScrollView* scroll = nullptr;
     JqUILoopList* jqUILoopList = nullptr;
     std::map<const SceneObject*, ManagerPanelView> viewDic;
     SceneObject* buyCell = nullptr;

@@ -3,6 +3,7 @@
 #include "cards/ManagerCardMgr.h"
 #include "cards/windows/ManagerShowWindow.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Layout.h"
 #include "framework/settings/SoundMgr.h"
 #include "framework/tables/TextRows.h"
 #include "framework/tools/Util.h"
@@ -41,16 +42,17 @@ void ChestWindow::InitCtrl()
     Bind(txtTip, "imgIcon/tip/Text");
 
     Bind(infoTr, "Info");
-    Bind(imgAura, "Info/Aura");
+    Bind(imgAura, "Aura");
     Bind(txtName, "Info/item/txtName");
-    Bind(txtRarity, "Info/item/txtRarity");
+    Bind(txtKind, "Info/item/Kind/Text");
+    Bind(txtNote, "Info/item/Note");
     Bind(trLv, "Info/item/Lv");
     Bind(slider, "Info/item/Slider");
     dealtCard.emplace(At("Info/item"), At<Image>("Info/item/Reward/imgIcon"), At<Label>("Info/item/Reward/txtCount"),
                       "x{0}");
     bar.emplace(slider->At<Image>("imgFill"), trLv->At<Label>("txtLv"), slider->At<Label>("txtExp"));
 
-    Bind(viewParent, "panel");
+    Bind(grid, "panel");
     Bind(cellTemplate, "panel/item");
     OnClick("btnClose", &ChestWindow::OnTap);
 }
@@ -63,7 +65,7 @@ void ChestWindow::OnPreOpen()
     }
     canClose = true;
     showCount = 0;
-    viewParent->SetActive(false);
+    grid->Object().SetActive(false);
     infoTr->SetActive(false);
     tip->SetActive(true);
     txtTip->SetText(ToText(chest->rewardList.size()));
@@ -95,8 +97,9 @@ void ChestWindow::DressChest()
 void ChestWindow::FillGrid()
 {
     const std::vector<ChestRewardData>& rewards = chest->rewardList;
+    grid->columns = rewards.size() == 4 ? 2 : 3; // four make a square
     while (viewList.size() < rewards.size()) {
-        SceneObject& cell = cellTemplate->Copy(viewParent);
+        SceneObject& cell = cellTemplate->Copy(&grid->Object());
         viewList.emplace_back(cell, cell.At<Image>("bg/Reward/imgIcon"), cell.At<Label>("bg/Reward/Text"), "{0}");
     }
     for (std::size_t i = 0; i < viewList.size(); ++i) {
@@ -133,15 +136,17 @@ void ChestWindow::Deal(std::size_t index)
     const ChestRewardData& reward = chest->rewardList[index];
     dealtCard->SetData(reward);
     imgAura->colour = dealtCard->face.plate.colour;
-    for (SceneObject* part : {trLv, slider, &txtRarity->Object()})
+    for (SceneObject* part : {trLv, slider, txtKind->Object().Parent()})
         part->SetActive(reward.IsCard());
+    txtNote->Object().SetActive(!reward.IsCard());
     if (reward.IsCard()) {
         const RefManagerCard& row = RefManagerCard::Require(reward.rewardID);
         txtName->SetText(row.Name);
-        txtRarity->SetText(RefLanguage::GetValue(EnumName(row.Rarity)));
+        txtKind->SetText(RefLanguage::GetValue(EnumName(row.Rarity)));
         bar->Show(reward.cardBefore, PieceBar::SpacedLevel);
     } else {
         txtName->SetText("Cash");
+        Util::SetText(txtNote, "{0} min of your income", chest->refChest.CashRewardTime);
     }
     txtTip->SetText(ToText(chest->rewardList.size() - index - 1));
 
@@ -168,7 +173,7 @@ void ChestWindow::ShowGrid()
 {
     infoTr->SetActive(false);
     tip->SetActive(false);
-    viewParent->SetActive(true);
+    grid->Object().SetActive(true);
     for (std::size_t i = 0; i < chest->rewardList.size(); ++i)
         PopUp(viewList[i].Root(), static_cast<float>(i) * CellPopStagger, CellPopTime);
     Trigger("Stop");

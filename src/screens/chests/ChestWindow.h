@@ -13,6 +13,7 @@
 namespace tide {
 
 class Animator;
+class Layout;
 class OpenedChest;
 
 class ChestWindow final : public BaseWindowWrapper<ChestWindow> {
@@ -50,10 +51,11 @@ private:
     SceneObject* trLv = nullptr;
     SceneObject* slider = nullptr;
     Label* txtName = nullptr;
-    Label* txtRarity = nullptr;
+    Label* txtKind = nullptr;
+    Label* txtNote = nullptr;
     Image* imgAura = nullptr;
 
-    SceneObject* viewParent = nullptr;
+    Layout* grid = nullptr;
     SceneObject* cellTemplate = nullptr;
     std::deque<ChestRewardView> viewList;
 };
