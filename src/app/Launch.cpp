@@ -19,6 +19,7 @@
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimeUpdateGapMgr.h"
 #include "framework/tools/ToolMgr.h"
+#include "guide/chains/GuideChainMgr.h"
 #include "monetisation/AcceleratedMgr.h"
 #include "monetisation/CallADMgr.h"
 #include "monetisation/GradeMgr.h"
@@ -124,6 +125,7 @@ void Launch::InitLogic()
 
     // The views, and the guides that point at them
     FactoryViewMgr::Instance().Init();
+    GuideChainMgr::Instance().init();
 
     GameStateMgr::Instance().IntoGame();
     SoundMgr::PlayMusic("bgm");

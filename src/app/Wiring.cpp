@@ -3,8 +3,11 @@
 #include "cards/Hooks.h"
 #include "cards/ManagerCardReader.h"
 #include "framework/Hooks.h"
+#include "guide/GuideMgr.h"
+#include "guide/chains/GuideChainMgr.h"
 #include "monetisation/CallADMgr.h"
 #include "monetisation/FreeCashMgr.h"
+#include "monetisation/Hooks.h"
 #include "screens/boosts/BoostMgr.h"
 #include "screens/main/BattleMgr.h"
 #include "screens/main/BattleWindow.h"
@@ -30,6 +33,7 @@ void UpdateMain()
     CallADMgr::Instance().Update();
     FreeCashMgr::Instance().Update();
     ProductIncomeMgr::Instance().Update();
+    GuideChainMgr::Instance().Update();
 }
 
 float SkillEffect(int worldID, ManagerCardType department, ManagerCardSkill skill)
@@ -39,6 +43,12 @@ float SkillEffect(int worldID, ManagerCardType department, ManagerCardSkill skil
 
 void Connect(FrameworkHooks& hooks)
 {
+    hooks.initGuide = [] {
+        GuideMgr::Instance().init();
+        return GuideMgr::Instance().inGuide;
+    };
+    hooks.startGuide = [] { GuideMgr::Instance().GuideStart(); };
+    hooks.updateGuide = [] { GuideMgr::Instance().Update(); };
     hooks.openMainScreen = [] { WindowMgr::OpenWindow<BattleWindow>(); };
     hooks.startBattle = [] { BattleMgr::Instance().StartBattle(); };
     hooks.updateMain = UpdateMain;
@@ -72,6 +82,11 @@ void Connect(CardHooks& hooks)
     };
 }
 
+void Connect(MonetisationHooks& hooks)
+{
+    hooks.inGuide = [] { return GuideMgr::Instance().inGuide; };
+}
+
 void Connect(ViewHooks& hooks)
 {
     hooks.openAreaUpgrade = AutoAreaUpgradeWindow::Open;
@@ -89,6 +104,7 @@ void ConnectHooks()
     Connect(FrameworkHooks::Instance());
     Connect(SimulationHooks::Instance());
     Connect(CardHooks::Instance());
+    Connect(MonetisationHooks::Instance());
     Connect(ViewHooks::Instance());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/time/TimeUpdateGapMgr.h"
 #include "framework/tools/Util.h"
 #include "screens/missions/MissionMgr.h"
+#include "screens/missions/MissionWindow.h"
 #include "screens/orders/OrderText.h"
 #include "screens/orders/OrderWindow.h"
 #include "screens/shop/ShopWindow.h"
@@ -52,6 +53,7 @@ BtnMissionProxy::BtnMissionProxy(SceneObject& window)
       imgMissionTip(At("Achievement/tip"))
 {
     missionGuideTr.SetActive(false);
+    OnClick("Achievement", [] { WindowMgr::OpenWindow<MissionWindow>(); });
     RefreshVisible();
 }
 

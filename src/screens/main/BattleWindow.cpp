@@ -12,6 +12,7 @@ void BattleWindow::InitCtrl()
     battleRightBottomProxy.emplace(Root());
     battleInterADProxy.emplace(Root());
     battleTopProxy.emplace(Root());
+    topMissionPanel.emplace(At("Root/Top/TopLayout/Mission"));
 
     OnClick("Root/Top/Btn_map", [] { WindowMgr::OpenWindow<WorldWindow>(); });
     OnClick("Root/Top/Btn_settings", [] { WindowMgr::OpenWindow<SettingWindow>(); });
@@ -19,6 +20,8 @@ void BattleWindow::InitCtrl()
 
 void BattleWindow::OnPreOpen()
 {
+    topMissionPanel->Rebuild();
+    topMissionPanel->OnOpen();
     battleBottomProxy->btnMissionProxy.RefreshTip();
     battleBottomProxy->Refresh();
     battleTopProxy->Refresh();
@@ -33,6 +36,10 @@ void BattleWindow::InitMsg()
     for (const SendType type :
          {RefreshNewOrder, OrderOutTime, AcceptOrder, GetOrderReward, OrderGiveUp, OrderProcessChange})
         Listen(type, &*battleBottomProxy, &BattleLeftBottomProxy::Refresh);
+    for (const SendType type : {MissionChange, HideMissionGuide, LangChange, WorldChangeOver})
+        Listen(type, &*topMissionPanel, &TopMissionPanel::Rebuild);
+    Listen(MissionValueChange, &*topMissionPanel, &TopMissionPanel::OnProgress);
+    Listen(MissionComplete, &*topMissionPanel, &TopMissionPanel::OnMissionComplete);
     Listen(WorldChangeOver, &BattleWindow::OnWorldChange);
     Listen(MissionTip, &battleBottomProxy->btnMissionProxy, &BtnMissionProxy::RefreshTip);
     Listen(MgrCardCountChange, &*battleRightBottomProxy, &BattleRightBottomProxy::RefreshManagers);

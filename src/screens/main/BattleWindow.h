@@ -6,6 +6,7 @@
 #include "screens/main/BattleRightBottomProxy.h"
 #include "screens/main/BattleTopProxy.h"
 #include "screens/offers/BattleADBtnProxy.h"
+#include "screens/missions/TopMissionPanel.h"
 
 #include <optional>
 
@@ -21,6 +22,7 @@ public:
     std::optional<BattleRightBottomProxy> battleRightBottomProxy;
     std::optional<BattleInterADProxy> battleInterADProxy;
     std::optional<BattleTopProxy> battleTopProxy;
+    std::optional<TopMissionPanel> topMissionPanel;
 
 private:
     void InitCtrl() override;

@@ -9,7 +9,6 @@
 #include "framework/tools/IconDistributMgr.h"
 #include "framework/tools/ToolMgr.h"
 #include "monetisation/JqAdMgr.h"
-#include "screens/Hooks.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/missions/MissionRecord.h"
 #include "screens/missions/RandomMissions.h"
@@ -98,44 +97,6 @@ void MissionInfo::CompleteMission()
     MissionMgr::Instance().RefreshMissionTip();
     Send::SendMsg(SendType::MissionComplete, MissionIndex);
     JqAdMgr::Instance().ShowInterstitialAD();
-}
-
-MissionPlace MissionInfo::Place() const
-{
-    using enum MissionType;
-    switch (type) {
-    case ForkliftCapacity:
-    case MachineCapacity:
-    case ForkliftCount:
-        return MissionPlace::FactoryUpgrades;
-    case ExcavatorCapacity:
-    case ExcavatorSpeed:
-    case TruckCount:
-    case ExcavatorCount:
-        return MissionPlace::PierUpgrades;
-    case ProductPrice:
-    case TruckSpeed:
-    case ForkliftSpeed:
-        return MissionPlace::BankUpgrades;
-    case ClickAcc:
-        return MissionPlace::FirstForklift;
-    case CompleteOrder:
-        return MissionPlace::OrderCrane;
-    case UpgradeManager:
-    case NewManager:
-    case OpenChest:
-        return MissionPlace::ShopChests;
-    case UseTimeAcc:
-        return MissionPlace::ShopTimeWarps;
-    default:
-        return MissionPlace::None;
-    }
-}
-
-void MissionInfo::GotoTarget() const
-{
-    if (const MissionPlace place = Place(); place != MissionPlace::None)
-        ScreenHooks::Instance().goToMissionPlace(place);
 }
 
 void MissionInfo::SetMission(MissionData& data)

@@ -7,18 +7,6 @@ namespace tide {
 
 class MissionGroup;
 
-/// Where "GO" leads.
-enum class MissionPlace {
-    None,
-    FactoryUpgrades,
-    PierUpgrades,
-    BankUpgrades,
-    FirstForklift,
-    OrderCrane,
-    ShopChests,
-    ShopTimeWarps
-};
-
 class MissionInfo {
 public:
     /// Restores the slot from the save; it is left empty when the save holds no usable mission.
@@ -49,7 +37,7 @@ public:
 
     /// Pays the diamonds, if the mission can be completed.
     void CompleteMission();
-    MissionPlace Place() const;
+    /// Takes the player to where the mission can be worked on.
     void GotoTarget() const;
 
     void SetMission(MissionData& data);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view GuideKey = "MissionGuide";
 constexpr std::string_view VeteranKey = "GameCount"; // only in saves of players who need no guide
-constexpr int GuidedGroups = 2;
 constexpr int FirstWorld = 1;
 
 } // namespace
@@ -67,6 +66,11 @@ bool MissionMgr::CurMissionAllComplete()
     if (missionGuide && group->CompleteGroupCount() >= GuidedGroups)
         SetMissionGuide(false);
     return refilled;
+}
+
+int MissionMgr::CollectedCount()
+{
+    return static_cast<int>(std::ranges::count_if(GetInfoList(), &MissionInfo::IsComplete));
 }
 
 void MissionMgr::RefreshMissionTip()

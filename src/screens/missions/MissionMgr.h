@@ -8,6 +8,7 @@ namespace tide {
 class MissionMgr : public Singleton<MissionMgr> {
 public:
     static constexpr int TotalReward = 10; ///< diamonds for collecting all three missions
+    static constexpr int GuidedGroups = 2; ///< after so many the mission guide turns off
 
     void Init();
 
@@ -25,7 +26,9 @@ public:
 
     /// The current missions that wait to be collected.
     int CompleteCount() const { return completeCount; }
-    /// Counts them again, and sends `MissionTip` if their number has changed.
+    /// Those that have been.
+    int CollectedCount();
+    /// Counts the waiting ones again, and sends `MissionTip` if their number has changed.
     void RefreshMissionTip();
 
     /// The first two groups are shown on the main screen, with a guiding finger.

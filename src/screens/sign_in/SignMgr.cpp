@@ -4,8 +4,8 @@
 #include "engine/core/WallClock.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
-#include "screens/Hooks.h"
 #include "screens/chests/ChestMgr.h"
+#include "screens/sign_in/SignWindow.h"
 #include "simulation/currency/CurrencyMgr.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ bool SignMgr::HasCanSign()
 void SignMgr::OpenWindow()
 {
     if (HasCanSign())
-        ScreenHooks::Instance().openSignWindow();
+        WindowMgr::OpenWindow<SignWindow>();
 }
 
 void SignMgr::TrySign(int day, bool isAD)

@@ -21,6 +21,7 @@ public:
     /// The crane has let go of its container, which now belongs to the ship.
     void OnDisGrab();
     void GiveUp();
+    Vec3 CranePosition() const { return machine06.Position(); }
     void OnUnlockRefrsh() { machine06.SetActive(true); }
 
     ShipView shipView;
