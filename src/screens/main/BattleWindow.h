@@ -5,8 +5,8 @@
 #include "screens/main/BattleLeftBottomProxy.h"
 #include "screens/main/BattleRightBottomProxy.h"
 #include "screens/main/BattleTopProxy.h"
-#include "screens/offers/BattleADBtnProxy.h"
 #include "screens/missions/TopMissionPanel.h"
+#include "screens/offers/BattleADBtnProxy.h"
 
 #include <optional>
 
