@@ -13,6 +13,8 @@ namespace {
 
 constexpr float FirstSpeed = 20, SeconSpeed = 20; // units per second, leaving and arriving
 constexpr float ArrivalDistance = 300;
+// The leaving ship heads the way that its line ran this many units back, or its stern would swing over the quay.
+constexpr float SteeringLag = 17;
 
 } // namespace
 
@@ -42,8 +44,7 @@ void ShipView::Update()
     if (!InAnim)
         return;
     AnimTimer -= FirstSpeed * Time::Delta();
-    const SplineSample place = LineMove.AtDistance(AnimTimer);
-    Ship.SetPose(place.position, place.Rotation());
+    Ship.SetPose(LineMove.AtDistance(AnimTimer).position, LineMove.AtDistance(AnimTimer + SteeringLag).Rotation());
     if (AnimTimer <= 0)
         Berth();
 }
