@@ -40,7 +40,8 @@ public:
     template <class Next, class... Args>
     void ChangeState(Args&&... args)
     {
-        static_assert(sizeof(Next) <= SlotBytes && alignof(Next) <= alignof(void*), "The state does not fit a slot");
+        static_assert(sizeof(Next) <= SlotBytes, "The state does not fit a slot");
+        static_assert(alignof(Next) <= alignof(void*), "The state needs a stricter alignment than a slot has");
         if (curState)
             curState->StateEnd();
 
