@@ -1,6 +1,9 @@
+#include "engine/core/WallClock.h"
+#include "engine/ui/Label.h"
 #include "framework/save/LocalSave.h"
 #include "monetisation/CallADMgr.h"
 #include "monetisation/FreeCashMgr.h"
+#include "monetisation/GradeMgr.h"
 #include "monetisation/JqAdMgr.h"
 #include "monetisation/NotAdsMgr.h"
 #include "simulation/Hooks.h"
@@ -102,6 +105,40 @@ TEST_F(Offers, FreeCashIsDueAtOnceAndThenAMinuteAfterEachOffer)
     Play(0.25f);
     EXPECT_TRUE(freeCash.NowHasCash());
     EXPECT_FALSE(freeCash.CachReady());
+}
+
+TEST_F(Offers, AButtonShowsTheTimeUntilMidnightInPlaceOfItsFaceAtTheCap)
+{
+    const SceneObject& button = Instantiate(R"(
+        <canvas name="button">
+          <ADBtnProxy adType="DoubleIncome" imgADIcon="ad" txtTime="time" hideList="face, glow"/>
+          <image name="ad"/><image name="face"/><image name="glow"/><label name="time"/>
+        </canvas>)");
+    const auto shown = [&button] {
+        std::string names;
+        for (const SceneObject* child : button.Children())
+            names += child->IsShown() ? child->Name() + " " : "";
+        return names;
+    };
+    EXPECT_EQ(shown(), "face glow ");
+
+    Request(ADType::DoubleIncome, 10);
+    WallClock::Advance(Hour);
+    RunFor(1.1f);
+    EXPECT_EQ(shown(), "time ");
+    EXPECT_EQ(button.At<Label>("time").Text(), "11:00:00");
+}
+
+TEST_F(Offers, ExperienceCarriesOverIntoGradesOfWhichOnlyTheLatterAreSaved)
+{
+    GradeMgr::Instance().Init();
+    GradeMgr::Instance().SetCurExp(200 + 300 + 7);
+    EXPECT_EQ(GradeMgr::Instance().CurExp(), 7);
+
+    Restart();
+    GradeMgr::Instance().Init();
+    EXPECT_EQ(GradeMgr::Instance().CurGrade(), 3);
+    EXPECT_EQ(GradeMgr::Instance().CurExp(), 0);
 }
 
 } // namespace
