@@ -3,7 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Label.h"
+#include "framework/bus/ReportMission.h"
 #include "framework/windows/WindowMgr.h"
+#include "screens/missions/MissionMgr.h"
 #include "simulation/factory/FactoryUnlockMgr.h"
 
 namespace tide {
@@ -12,9 +14,6 @@ void GameTest::StartPlaying(int factoryID)
 {
     Preferences::SetInt("HasGuide", 1);
     game.Start();
-    for (const auto type :
-         {LVProfitType::GarbageCollectorNum, LVProfitType::TranslatorNum, LVProfitType::UnlockOrderSystem})
-        Raise(type, 1);
     for (int id = 2; id <= factoryID; ++id) {
         CurrencyMgr::Instance().AddCoin(FactoryUnlockMgr::UnlockPrice, id - 1);
         FactoryUnlockMgr::Instance().UnlockFactory(id);
@@ -48,6 +47,12 @@ void GameTest::UpgradeFully(FactoryInfo& factory)
         const auto type = static_cast<LVProfitType>(index);
         Raise(type, factory.Level(type).refLv.Max, factory);
     }
+}
+
+void GameTest::MeetMissions()
+{
+    for (const MissionInfo& slot : MissionMgr::Instance().GetInfoList())
+        ReportMission(slot.Type(), slot.TargetValue());
 }
 
 int GameTest::CountShown(std::string_view path)

@@ -28,6 +28,8 @@ protected:
     /// Takes free levels, with all their reactions, up to `level`.
     static void Raise(LVProfitType type, int level, FactoryInfo& factory = Factory());
     static void UpgradeFully(FactoryInfo& factory = Factory());
+    /// Reports enough progress for the three missions on screen to be collected.
+    static void MeetMissions();
     /// How many objects at that path are shown.
     static int CountShown(std::string_view path);
     /// The text of the first shown label at that path, else of the first hidden one.
