@@ -1,3 +1,4 @@
+#include "cards/ManagerCardMgr.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/windows/WindowMgr.h"
 #include "screens/chests/ChestMgr.h"
@@ -11,6 +12,29 @@ using MainScreenTest = GameTest;
 
 constexpr std::string_view CashText = "Top/TopPanel/Money/Text";
 constexpr std::string_view FreeChest = "BtnChest/bg";
+
+TEST_F(MainScreenTest, EveryButtonOpensItsWindow)
+{
+    const std::pair<std::string_view, std::string_view> buttons[] = {
+        {"Btn_map", "WorldWindow"},
+        {"Btn_settings", "SettingWindow"},
+        {"BtnShop/Shop", "ShopWindow"},
+        {"LeftBottom/Order", "OrderWindow"},
+        {"BtnAchievement/Achievement", "MissionWindow"},
+        {"BtnManagers/bg", "ManagerPositionWindow"},
+        {"btnDoubleRV", "DoubleRewardWindow"},
+        {FreeChest, "ChestWindow"},
+    };
+    StartPlaying(2);
+    ManagerCardMgr::Instance().GetUnlockList(false).at(0)->AddPiece(1);
+    ChestMgr::Instance().SetOpenSystem(true);
+    game.Run(1.5);
+    for (const auto& [button, window] : buttons) {
+        TapAndSettle(button);
+        EXPECT_THAT(WindowMgr::OpenList(), testing::Contains(window));
+        CloseWindows();
+    }
+}
 
 TEST_F(MainScreenTest, CountersAndMissionButtonFollowTheFactoryOnScreen)
 {

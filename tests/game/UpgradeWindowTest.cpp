@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
+#include "engine/services/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
@@ -12,7 +13,11 @@ using enum LVProfitType;
 
 class UpgradeWindowTest : public GameTest {
 protected:
-    UpgradeWindowTest() { StartPlaying(); }
+    UpgradeWindowTest()
+    {
+        Preferences::SetInt("HasRate", 1); // or a new floor brings up the rating prompt
+        StartPlaying();
+    }
 
     void TapArea(std::string_view path)
     {
