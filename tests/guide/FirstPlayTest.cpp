@@ -10,6 +10,7 @@
 #include "guide/steps/FloorSteps.h"
 #include "guide/steps/HarbourSteps.h"
 #include "guide/steps/UpgradeSteps.h"
+#include "screens/missions/MissionMgr.h"
 #include "support/GameTest.h"
 
 #include <typeindex>
@@ -111,6 +112,7 @@ TEST_P(FirstPlayOnScreen, DoingAsToldShowsEveryStepAndEndsOnTheMainScreen)
     for (const auto level : {GarbageCollectorNum, GarbageCollectorSpeed, TranslatorNum, WorkerDealSpeed, AddIncome})
         EXPECT_EQ(Factory().Lv(level), 1) << EnumName(level);
     EXPECT_GT(Cash(), 0);
+    EXPECT_GT(MissionMgr::Instance().GetMissionInfo(2)->CurValue(), 0) << "no tap under the hand hit the forklift";
     EXPECT_EQ(CountShown("Unlock_UIs*"), 1);
     EXPECT_THAT(OpenWindowNames(), ElementsAre("BattleWindow", "SignWindow"));
 }
