@@ -10,8 +10,6 @@ namespace tide {
 namespace {
 
 constexpr std::string_view Desc = "Get the  working <color=#06D900>speed X{0}</color>";
-constexpr std::array<std::string_view, AcceleratedTypeCount> Titles = {"Truck Boost", "Forklift Boost",
-                                                                       "Collector Boost"};
 
 } // namespace
 
@@ -30,7 +28,6 @@ void ADUpWindow::SetIcon(Image& icon, AcceleratedType type)
 void ADUpWindow::InitCtrl()
 {
     Bind(image, "Root/bg/imgIcon");
-    Bind(txtTitle, "Root/bg/Title/Text");
     Bind(txtDesc, "Root/bg/txtDesc");
     Bind(txtMul, "Root/bg/txtMul");
     OnClick("Root/bg/Btn_closed", &ADUpWindow::CloseWindow);
@@ -40,7 +37,6 @@ void ADUpWindow::InitCtrl()
 void ADUpWindow::OnPreOpen()
 {
     SetIcon(*image, acceleratedType);
-    txtTitle->SetText(Titles.at(static_cast<std::size_t>(acceleratedType)));
     Util::SetText(txtDesc, Desc, mulRate);
     Util::SetText(txtMul, "x{0}", mulRate);
 }

@@ -24,7 +24,6 @@ private:
     void SuccessAD();
 
     Image* image = nullptr;
-    Label* txtTitle = nullptr;
     Label* txtDesc = nullptr;
     Label* txtMul = nullptr;
     AcceleratedType acceleratedType = AcceleratedType::GarbageCar;
