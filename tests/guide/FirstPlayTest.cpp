@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "autoplay/Hands.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
@@ -18,14 +19,12 @@
 namespace tide {
 namespace {
 
-using playtest::FindOnScreen;
-using playtest::MiddleOf;
 using testing::ElementsAre;
 
 constexpr float FrameTime = 1.f / 30, LongFrame = 1.f / 3;
 constexpr double FourMinutes = 240;
 constexpr int StepCount = 11;
-constexpr std::string_view SpeedButton = "Btn_AddSpeed", Hint = "Hints/*", Hand = "Click/Finger";
+constexpr std::string_view SpeedButton = "Btn_AddSpeed";
 
 /// Counted from 1; one more than the last once the guide is over.
 int Step()
@@ -60,22 +59,13 @@ protected:
 private:
     void Act()
     {
-        if (FindOnScreen(Hint)) {
-            Wait(readingTime);
-            game.TapAt({20, 20});
-        } else if (const SceneObject* button = FindOnScreen(SpeedButton)) {
-            game.Press(MiddleOf(*button));
-            Wait(2);
-            game.Release();
-        } else if (!buysUpgrades && WindowMgr::IsOpen("AutoAreaUpgradeWindow")) {
+        if (!buysUpgrades && WindowMgr::IsOpen("AutoAreaUpgradeWindow")) {
             Wait(1);
             game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
-        } else if (FindOnScreen(Hand)) {
-            Wait(1);
-            if (const SceneObject* hand = FindOnScreen(Hand))
-                game.TapAt(MiddleOf(*hand));
+            Wait(0.3);
+        } else {
+            playtest::Hands(game, FrameTime).FollowGuide(readingTime, [this](double seconds) { Wait(seconds); });
         }
-        Wait(0.3);
     }
 
     /// Ends early when the step does.

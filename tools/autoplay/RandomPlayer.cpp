@@ -1,6 +1,7 @@
 #include "autoplay/RandomPlayer.h"
 
 #include "app/Game.h"
+#include "autoplay/Hands.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Preferences.h"
@@ -20,14 +21,6 @@ template <class Range>
 const auto& PickFrom(const Range& range, RandomStream& chance)
 {
     return range[static_cast<std::size_t>(chance.Range(0, static_cast<int>(range.size())))];
-}
-
-bool IsOnMainScreen()
-{
-    // The toast and the flying icons lie over the main screen without keeping the player from it.
-    return GameStateName() == "Main" && std::ranges::all_of(OpenWindowNames(), [](const std::string& name) {
-               return name == "BattleWindow" || name == "MsgTipWindow" || name == "FlyWindow";
-           });
 }
 
 } // namespace

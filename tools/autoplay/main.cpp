@@ -1,4 +1,5 @@
 // Players that play the real game by themselves. See docs/playtest.md.
+#include "autoplay/CampaignPlayer.h"
 #include "autoplay/RandomPlayer.h"
 #include "playtest/Words.h"
 
@@ -9,7 +10,8 @@
 namespace tide::playtest {
 namespace {
 
-constexpr const char* Usage = "autoplay random EMPTY_SAVE_DIR SEED ACTIONS";
+constexpr const char* Usage = "autoplay random EMPTY_SAVE_DIR SEED ACTIONS\n"
+                              "       autoplay campaign EMPTY_SAVE_DIR SEED plain|offers|everything LAST_FACTORY";
 
 void PlayAtRandom(Harness& game, std::uint64_t seed, Words& words)
 {
@@ -18,6 +20,23 @@ void PlayAtRandom(Harness& game, std::uint64_t seed, Words& words)
     player.Play(actions);
     player.CheckThatTheGameGoesOn();
     fmt::print("seed {}: {} actions, through {}\n", seed, actions, fmt::join(player.windowsSeen, " "));
+}
+
+void PlayCampaign(Harness& game, Words& words)
+{
+    const std::string style = words.Next("the style of play");
+    if (style != "plain" && style != "offers" && style != "everything")
+        Fail("there is no style of play \"{}\"", style);
+    CampaignPlayer player(game, {.takesOffers = style != "plain", .playsEverything = style == "everything"});
+    player.PlayTo(words.Number<int>("the last factory"));
+
+    for (const auto& [name, seconds] : player.milestones)
+        fmt::print("{}: {:.1f} min\n", name, seconds / 60);
+    fmt::print("longest spell with nothing to buy: {:.0f} s\n", player.longestSpellWithNothingToBuy);
+    fmt::print("mission groups: {}\nmanagers hired: {}\n", player.errands.missionGroupsDone,
+               player.errands.managersHired);
+    for (const auto& [outcome, count] : player.errands.orders)
+        fmt::print("orders {}: {}\n", outcome, count);
 }
 
 void Play(Words words)
@@ -31,6 +50,8 @@ void Play(Words words)
     Harness game({.saveFolder = folder, .seed = seed});
     if (player == "random")
         PlayAtRandom(game, seed, words);
+    else if (player == "campaign")
+        PlayCampaign(game, words);
     else
         Fail("there is no player \"{}\"", player);
     game.Quit();

@@ -32,6 +32,10 @@ void MissionMgr::Init()
     for (const auto& [worldID, row] : RefWorld::Rows())
         groupDic.try_emplace(worldID, worldID, FirstWorld); // a world without rows of its own
 
+    // Levels report themselves as they rise, which leaves out the forklift that every factory starts with.
+    for (const auto& [id, factory] : FactoryMgr::Instance().factoryDic)
+        MissionValueAdd(MissionType::ForkliftCount, factory.Lv(LVProfitType::PackCarNum), id);
+
     RefreshMissionTip();
     Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
     Send::RegisterMsg(SendType::FactoryChange, this, &MissionMgr::RefreshMissionTip);

@@ -29,7 +29,7 @@ void BattleBtnProxy::Update()
     timeObje.SetActive(secondsLeft > 0);
     if (secondsLeft > 0 && std::abs(static_cast<float>(logTime) - secondsLeft) >= 1) {
         logTime = static_cast<int>(std::lround(secondsLeft));
-        Util::SetText(&txtTime, "{0}:{1}", logTime / 60, logTime % 60);
+        Util::SetText(&txtTime, "{0}:{1:00}", logTime / 60, logTime % 60);
     }
 
     Root().SetActive(accelectinfo.IsOpen());
