@@ -29,7 +29,7 @@ protected:
 TEST_F(LaunchTest, LoadsBehindItsWindowAndThenPlays)
 {
     Start();
-    RunFrames(2);
+    RunFrames(1);
     EXPECT_EQ(GameStateName(), "Loading");
     EXPECT_THAT(OpenWindowNames(), ElementsAre("LoadingWindow"));
     EXPECT_EQ(Audio::Music(), "");

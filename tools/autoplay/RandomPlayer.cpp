@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "autoplay/Hands.h"
 #include "engine/core/Screen.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/services/Preferences.h"
 #include "simulation/currency/CurrencyMgr.h"
@@ -166,7 +167,7 @@ double RandomPlayer::AnyAbsence()
 {
     constexpr double Hour = 3600, Day = 24 * Hour;
     constexpr std::array Seconds{5., 90., 600., 3 * Hour, Day, Day, 9 * Day, -Hour, -2 * Day, 3650 * Day, -3650 * Day};
-    return PickFrom(Seconds, chance);
+    return std::max(PickFrom(Seconds, chance), Day - WallClock::UnixSeconds()); // no clock can be set before 1970
 }
 
 } // namespace tide::playtest

@@ -34,10 +34,8 @@ constexpr void (*Loads[])() = {
 Routine RefDataMgr::Init()
 {
     Log::Info("RefDataMgr Init Start!!!");
-    for (const auto load : Loads) {
-        co_await Wait::NextFrame();
-        load();
-    }
+    co_await Wait::NextFrame(); // the loading window is drawn first; the tables together take less than a frame
+    LoadAll();
     Log::Info("RefDataMgr Init End!!!");
 }
 

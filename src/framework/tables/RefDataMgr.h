@@ -12,9 +12,9 @@ namespace tide {
 
 class RefDataMgr : public Singleton<RefDataMgr> {
 public:
-    /// Loads one table a frame.
+    /// Lets one frame pass, and loads them all.
     Routine Init();
-    /// Loads them all at once, for tests and tools that run no frames.
+    /// Loads them one after another, at once.
     void LoadAll();
 
     /// Adds the rows in `text` to the table of `Row`. A row replaces an earlier one with the same key.
