@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace tide {
 namespace {
@@ -37,16 +38,20 @@ protected:
 
 TEST_F(WindowTest, IsClickedInClosedAndLeavesItsSave)
 {
+    save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})"); // so that it opens on the bare main screen
     Process game = StartGame();
     desktop.FindWindow(375, 667);
     ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
 
-    desktop.Click(187, 333);
+    desktop.Click(342, 32); // the settings
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    desktop.Click(187, 270); // the sound switch
+    ASSERT_TRUE(Eventually([&] { return HasSaved(R"("OpenSound": 0)"); }));
     desktop.Close();
 
     EXPECT_EQ(game.ExitStatus(), 0);
     EXPECT_THAT(game.Errors(), Not(HasSubstr("error: ")));
-    EXPECT_TRUE(HasSaved("CurLanguage"));
+    EXPECT_TRUE(HasSaved("OfflineDate"));
 }
 
 TEST_F(WindowTest, SavesOnASignalToEnd)
