@@ -14,7 +14,7 @@ BtnItem::PricedChoice::PricedChoice(const SceneObject& group)
 {
 }
 
-void BtnItem::PricedChoice::Refresh(const std::string& price, bool open)
+void BtnItem::PricedChoice::Ope(const std::string& price, bool open)
 {
     txtCost.SetText(price);
     if (button.interactable && !open)
@@ -24,21 +24,25 @@ void BtnItem::PricedChoice::Refresh(const std::string& price, bool open)
 }
 
 BtnItem::BtnItem(SceneObject& object)
-    : obj(object), money(object.At("No_bld/Canvas/lock_money")), rewardedOffer(object.At("No_bld/Canvas/lock_A"))
+    : obj(object), money(object.At("No_bld/Canvas/lock_money")), btnAD(object.At("No_bld/Canvas/lock_A"))
 {
-    money.button.onClick.Set([this] { Unlock(false); });
-    object.At<Button>("No_bld/Canvas/lock_Free/btn").onClick.Set([this] { Unlock(true); });
-    rewardedOffer.button.onClick.Set(
-        [this] { JqAdMgr::Instance().ShowRewardAD(ADType::SkipUnlockTime, [this] { Unlock(true); }); });
+    money.button.onClick.Set([this] { SpenMoney(); });
+    object.At<Button>("No_bld/Canvas/lock_Free/btn").onClick.Set([this] { Free(); });
+    btnAD.button.onClick.Set([this] { SeeAD(); });
 }
 
-void BtnItem::Offer(LVInfo& level)
+void BtnItem::SeeAD()
+{
+    JqAdMgr::Instance().ShowRewardAD(ADType::SkipUnlockTime, [this] { Free(); });
+}
+
+void BtnItem::Refresh(LVInfo& level)
 {
     LogLvinfo = &level;
     obj.SetActive(true);
     const std::string price = ToolMgr::ACNum(level.GetCost());
-    money.Refresh(price, level.CanUpgrade());
-    rewardedOffer.Refresh(price, level.CanUpgrade());
+    money.Ope(price, level.CanUpgrade());
+    btnAD.Ope(price, level.CanUpgrade());
 }
 
 void BtnItem::Unlock(bool isFree)

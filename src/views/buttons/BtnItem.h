@@ -19,7 +19,7 @@ public:
     BtnItem(const BtnItem&) = delete;
 
     /// Shows the button with the price of that level's next step.
-    void Offer(LVInfo& level);
+    void Refresh(LVInfo& level);
     void Hide() { obj.SetActive(false); }
 
     SceneObject& obj;
@@ -28,16 +28,19 @@ private:
     /// A way to buy that shows the price, and stands still while the purse cannot meet it.
     struct PricedChoice {
         explicit PricedChoice(const SceneObject& group);
-        void Refresh(const std::string& price, bool open);
+        void Ope(const std::string& price, bool open);
 
         Button& button;
         Label& txtCost;
         Animator& animator;
     };
 
+    void SpenMoney() { Unlock(false); }
+    void Free() { Unlock(true); }
+    void SeeAD();
     void Unlock(bool isFree);
 
-    PricedChoice money, rewardedOffer;
+    PricedChoice money, btnAD;
     LVInfo* LogLvinfo = nullptr;
 };
 

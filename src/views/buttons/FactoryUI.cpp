@@ -9,19 +9,19 @@ namespace tide {
 
 FactoryUI::FactoryUI()
     : UIGroups(ObjectPool::Instance().Get("Unlock_UIs", true)), arrowProxy(ObjectPool::Instance().Get("Arrows", true)),
-      CollectorUnlockProxy(UIGroups, "CollectUI_", CollectInfoCTR::CollectorCount),
+      orderSystemProxy(UIGroups), CollectorUnlockProxy(UIGroups, "CollectUI_", CollectInfoCTR::CollectorCount),
       FloorUnlockProxy(UIGroups, "FloorUnlockUI_", FactoryInfo::MAX_FLOOR_COUNT),
       PackCarUnlockProxy(UIGroups.At("PackUI"), PosMgr::Instance().packCarPos.CarPos, {0, 13, 5}),
       TranslatrorUnlockProxy(UIGroups.At("TranslatorUI"), PosMgr::Instance().translatorPos.CarPos, {0, 25, 0}),
       AutoLiftUnlockProxy(UIGroups.At("SecondCollectUnlockUI"), PosMgr::Instance().autoListPos.AutoLiftPos,
-                          {10, 33, 20}),
-      orderSystemButton(UIGroups.At("OrderUnlockUI")), orderUI(UIGroups.At("Order_UI"))
+                          {10, 33, 20})
 {
 }
 
 void FactoryUI::SetData(FactoryView& scene)
 {
     factoryView = &scene;
+    orderSystemProxy.SetData(scene);
     arrowProxy.ArrowChange(scene.factoryInfo);
     Refresh();
 }
@@ -36,21 +36,8 @@ void FactoryUI::Refresh()
     PackCarUnlockProxy.Refresh(factory.Level(LVProfitType::PackCarNum));
     TranslatrorUnlockProxy.Refresh(factory.Level(LVProfitType::TranslatorNum));
     AutoLiftUnlockProxy.Refresh(factory.Level(LVProfitType::LiftUnlock));
-    RefreshOrder();
+    orderSystemProxy.Refresh();
     arrowProxy.RefreshOnGoldChange(factory);
-}
-
-void FactoryUI::RefreshOrder()
-{
-    LVInfo& orderSystem = factoryView->factoryInfo.Level(LVProfitType::UnlockOrderSystem);
-    factoryView->orderView->OrderUnlockRangeObj.SetActive(!orderSystem.IsMax());
-    if (orderSystem.IsMax()) {
-        orderSystemButton.Hide();
-        orderUI.Show(factoryView->factoryInfo.orderInfo);
-    } else {
-        orderSystemButton.Offer(orderSystem);
-        orderUI.Hide();
-    }
 }
 
 } // namespace tide

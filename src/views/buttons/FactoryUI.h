@@ -3,7 +3,7 @@
 #pragma once
 
 #include "views/buttons/ArrowProxy.h"
-#include "views/buttons/OrderUI.h"
+#include "views/buttons/OrderSystemProxy.h"
 #include "views/buttons/UnlockProxies.h"
 
 namespace tide {
@@ -17,12 +17,11 @@ public:
     void SetData(FactoryView& scene);
     /// After a change of cash or levels.
     void Refresh();
-    /// The order system's button, or the order panel once that is bought.
-    void RefreshOrder();
-    void Update() { orderUI.Update(); }
+    void Update() { orderSystemProxy.Update(); }
 
     SceneObject& UIGroups; ///< the buttons and the panel, without the arrows
     ArrowProxy arrowProxy;
+    OrderSystemProxy orderSystemProxy;
 
 private:
     FactoryView* factoryView = nullptr;
@@ -31,8 +30,6 @@ private:
     PlaceUnlockProxy PackCarUnlockProxy;
     PlaceUnlockProxy TranslatrorUnlockProxy;
     PlaceUnlockProxy AutoLiftUnlockProxy;
-    BtnItem orderSystemButton;
-    OrderUI orderUI;
 };
 
 } // namespace tide

@@ -14,7 +14,7 @@ void StationUnlockProxy::Refresh(LVInfo& level)
 {
     for (int i = 0; BtnItem & button : UnlockObj) {
         if (i++ == level.Lv())
-            button.Offer(level);
+            button.Refresh(level);
         else
             button.Hide();
     }
@@ -26,7 +26,7 @@ void PlaceUnlockProxy::Refresh(LVInfo& level)
     if (level.IsMax() || next >= places.size())
         return UnlockObj.Hide();
     UnlockObj.obj.SetPosition(places[next]->Position() + offset);
-    UnlockObj.Offer(level);
+    UnlockObj.Refresh(level);
 }
 
 } // namespace tide

@@ -55,8 +55,18 @@ void CollectorView::SetData()
 
     for (const auto& piece : CollectInfo.GarbageAtSeaInfos)
         AddView(piece);
+    AnimInit();
+    RefreshStore();
+}
+
+void CollectorView::AnimInit()
+{
     animator.Play("M01_IdleL", 0);
     animator.Play("M01_IdleR", 1);
+}
+
+void CollectorView::RefreshStore()
+{
     for (int i = 0; i < CollectInfo.Store(); ++i)
         AddRefreshBoxView(ModelNumbers::GetGarbageIndex());
     imgProcess.SetFill(CollectInfo.Process());

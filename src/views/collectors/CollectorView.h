@@ -40,6 +40,9 @@ private:
         float age = 0;
     };
 
+    void AnimInit();
+    /// Builds the pile and sets the bar from the store as it is.
+    void RefreshStore();
     SceneObject& AddRefreshBoxView(int modelIndex);
     void SliderUpdate();
     /// While an arm works, the pile sinks down to what is left in the store.

@@ -32,7 +32,7 @@ void VehicleModel::ShowBoost(bool shown)
         trail->SetActive(shown);
 }
 
-void VehicleModel::PlayUnlockEffect()
+void VehicleModel::PlayUnlockFX()
 {
     ItemGo->At<ParticleSystem>("Green01").Play();
 }

@@ -16,7 +16,7 @@ public:
     /// Shows the boost look while `speedUp` or the vehicle's own tap boost runs.
     void UpdateBoostLook(const Vehicle& vehicle, AcceleratedType speedUp);
     /// The burst with which a vehicle that was just bought appears.
-    void PlayUnlockEffect();
+    void PlayUnlockFX();
 
     /// Boosts the vehicle and counts the tap for the missions.
     static void Tap(Vehicle& vehicle);

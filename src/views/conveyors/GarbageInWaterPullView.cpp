@@ -19,9 +19,14 @@ void GarbageInWaterPullView::SetData(const WasterPoolInfo& pool)
     garbage = {&PoolObj->Require<ParticleSystem>(), &PoolObj->At<ParticleSystem>("sell_duck (1)"),
                &PoolObj->At<ParticleSystem>("sell_duck")};
 
+    InitEmit(Store());
+}
+
+void GarbageInWaterPullView::InitEmit(int count)
+{
     ParicleNum = {};
     EmissionCache = 0;
-    for (int i = std::min(Store(), MostAtStart); i > 0; --i)
+    for (int i = std::min(count, MostAtStart); i > 0; --i)
         EmitOne();
 }
 

@@ -33,6 +33,7 @@ private:
     static constexpr float EmitCycle = 0.2f; // seconds
 
     int Store() const;
+    void InitEmit(int count);
     void EmitOne();
     void ReduceOne();
 

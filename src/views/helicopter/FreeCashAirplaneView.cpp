@@ -47,7 +47,10 @@ void FreeCashAirplaneView::ListenUpdate()
         return;
     NowState = !NowState;
     ViewCo.Stop();
-    ViewCo = Routines::Start(NowState ? AirplaneCome() : AirplaneTakeOff());
+    if (NowState)
+        ChangeBack();
+    else
+        ChangeCome();
 }
 
 void FreeCashAirplaneView::Clear()

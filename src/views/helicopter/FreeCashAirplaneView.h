@@ -25,6 +25,8 @@ public:
     PooledModel AirSelf; ///< also what a tap hits
 
 private:
+    void ChangeBack() { ViewCo = Routines::Start(AirplaneCome()); }
+    void ChangeCome() { ViewCo = Routines::Start(AirplaneTakeOff()); }
     Routine AirplaneCome();
     Routine AirplaneTakeOff();
     /// Puts it at `progress` along the route and `lift` above it. It flies level, dipping its nose as `pace` nears 1.

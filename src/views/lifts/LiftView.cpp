@@ -124,9 +124,7 @@ void LiftView::StartState(State state)
 {
     if (preState == State::Pull) {
         StopPull();
-        StoreGArbge.clear();
-        Slider.SetFill(0);
-        Slider.colour = StoreBar::GreenColor;
+        ClearAllStore();
     }
     drive.speed = state == State::Collecting ? 1 : 0;
     for (LiftGraberProxy* claw : Grapper)
@@ -201,6 +199,13 @@ void LiftView::UpdatePull()
     Slider.colour = StoreBar::ColourAt(Fill());
     if (info.Store() <= NearlyEmpty)
         StopPull();
+}
+
+void LiftView::ClearAllStore()
+{
+    StoreGArbge.clear();
+    Slider.SetFill(0);
+    Slider.colour = StoreBar::GreenColor;
 }
 
 void LiftView::StopPull()

@@ -42,6 +42,7 @@ private:
     void Pull();
     void UpdatePull();
     void StopPull();
+    void ClearAllStore();
 
     LiftMachineInfo& info;
     SceneObject& contaner; // holds the pile

@@ -1,7 +1,6 @@
 #include "views/scene/FactoryView.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "monetisation/FreeCashMgr.h"
 #include "simulation/factory/FactoryInfo.h"
@@ -18,18 +17,21 @@ FactoryView::FactoryView(SceneObject& model, FactoryInfo& record)
       office(model.At("floor/office")), Auto(model.At("floor/AutoFocus")),
       TranslateMachine(model.At<Animator>("machine03/machine03")),
       TranslateContener(Descendant(model.At("machine03"), "box")), PullPos(model.At("machine03/PullPos")),
-      PullAnim("ViewEffect", "Effect_carWast", &model), garbageCarViewCTR(*this), carParkView(record),
-      liftViewCTR(model, record), wasterViewCTR(*this), garbageFormLiftViewCTR(model), bigCarViewCTR(model, record),
-      SeaGarbageView(model, record), freeCashAirplaneView(model), iAPBuyView(model.At("gold_car")),
+      PullAnim(model), garbageCarViewCTR(*this), carParkView(record), liftViewCTR(model, record), wasterViewCTR(*this),
+      garbageFormLiftViewCTR(model), bigCarViewCTR(model, record), SeaGarbageView(model, record),
+      freeCashAirplaneView(model), iAPBuyView(model.At("gold_car")),
       FloorParentTR(SceneObject::Create("FloorParentTR", &model)),
-      CollectParentTR(SceneObject::Create("CollectParentTR", &model)), FireEffectPos(Descendant(model, "Effect_down"))
+      CollectParentTR(SceneObject::Create("CollectParentTR", &model)), FireEffectPos(Descendant(model, "Effect_down")),
+      AutoLockObj(model.At("Unlock/Unlock (1)")), conveyorBelt(Descendant(model, "roadline02").Require<Animator>()),
+      conveyorBelt_2(Descendant(model, "roadline01").Require<Animator>()),
+      conveyorBelt_Auto(Descendant(model, "roadlineaoto").Require<Animator>())
 {
 }
 
 void FactoryView::SetData()
 {
     ItemGO.SetActive(true);
-    PullAnim->Require<ParticleSystem>().Stop();
+    PullAnim.Stop();
 
     CreateFloorView();
     for (auto& [id, floor] : floorViewDic)
@@ -122,15 +124,15 @@ void FactoryView::CreatCollectView()
 void FactoryView::RefreshConveyorBelt()
 {
     const float perFloors = static_cast<float>(factoryInfo.Lv(LVProfitType::UnlockFloor) * 4) * 0.06f;
-    Descendant(ItemGO, "roadline02").Require<Animator>().speed = 1 + perFloors;
-    Descendant(ItemGO, "roadline01").Require<Animator>().speed = 1.4f + perFloors;
+    conveyorBelt.speed = 1 + perFloors;
+    conveyorBelt_2.speed = 1.4f + perFloors;
 }
 
 void FactoryView::ViewChange()
 {
     const bool hasLift = factoryInfo.Lv(LVProfitType::LiftUnlock) > 0;
-    ItemGO.At("Unlock/Unlock (1)").SetActive(!hasLift);
-    Descendant(ItemGO, "roadlineaoto").Require<Animator>().SetEnabled(hasLift);
+    AutoLockObj.SetActive(!hasLift);
+    conveyorBelt_Auto.SetEnabled(hasLift);
 }
 
 void FactoryView::RefreshUI()

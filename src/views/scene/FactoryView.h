@@ -15,6 +15,7 @@
 #include "views/sea/SeaGarbageEffectView.h"
 #include "views/trucks/BigCarViewCTR.h"
 #include "views/trucks/CarParkView.h"
+#include "views/trucks/CarPullGarbageView.h"
 #include "views/trucks/GarbageCarView.h"
 
 #include <map>
@@ -61,7 +62,7 @@ public:
     Animator& TranslateMachine;     ///< the machine that unloads the trucks
     SceneObject& TranslateContener; ///< its box
     SceneObject& PullPos;           ///< where it tips the load to
-    PooledModel PullAnim;           ///< the rubbish that falls meanwhile
+    CarPullGarbageView PullAnim;
 
     std::map<int, FloorView> floorViewDic;         ///< by global floor id
     std::map<int, CollectorView> collectorViewDic; ///< by collector index
@@ -85,6 +86,10 @@ private:
     SceneObject& FloorParentTR;
     SceneObject& CollectParentTR;
     SceneObject& FireEffectPos;
+    SceneObject& AutoLockObj;    // the lock over the lift area
+    Animator& conveyorBelt;      // past the floors
+    Animator& conveyorBelt_2;    // out of the pool
+    Animator& conveyorBelt_Auto; // from the lifts
 };
 
 } // namespace tide

@@ -66,13 +66,13 @@ void FactoryViewMgr::InitFactory()
     LeaveFactory();
 
     // What the model announces while the scene is being bound is dropped: the scene reads it from the model's lists.
-    FactoryView& scene = SceneOf(*factory);
+    FactoryView& scene = CreateView(*factory);
     scene.SetData();
     currentFactoryView = &scene;
     factoryUI->SetData(scene);
 }
 
-FactoryView& FactoryViewMgr::SceneOf(FactoryInfo& factory)
+FactoryView& FactoryViewMgr::CreateView(FactoryInfo& factory)
 {
     if (const auto built = factoryViewDic.find(factory.FactoryID); built != factoryViewDic.end())
         return built->second;
@@ -214,7 +214,7 @@ void FactoryViewMgr::RefreshUI()
 void FactoryViewMgr::RefreshOrder()
 {
     RequireCurrent().orderView->Update();
-    factoryUI->RefreshOrder();
+    factoryUI->orderSystemProxy.Refresh();
 }
 
 void FactoryViewMgr::OnFloorUnlock(int /*level*/, int /*factoryID*/, int floorID)
@@ -243,7 +243,7 @@ void FactoryViewMgr::OnAddCarInfo(int factoryID, CarInfo& truck)
 {
     if (FactoryView* scene = Showing(factoryID)) {
         GarbageCarView& view = scene->garbageCarViewCTR.CreatCarView(truck);
-        view.PlayUnlockEffect();
+        view.PlayUnlockFX();
         scene->carParkView.RefreshCarView();
         Present(view.ItemGo->Position());
     }
@@ -253,7 +253,7 @@ void FactoryViewMgr::OnAddProductCarInfo(int factoryID, ProductCarInfo& forklift
 {
     if (FactoryView* scene = Showing(factoryID)) {
         ProductCarView& view = scene->productCarViewCTR.AddView(forklift);
-        view.PlayUnlockEffect();
+        view.PlayUnlockFX();
         Present(view.ParkingSpot().Position());
         scene->bigCarViewCTR.FollowOrder(); // the fifth forklift brings a second big truck
     }

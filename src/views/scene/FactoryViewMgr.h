@@ -22,7 +22,7 @@ public:
 
 private:
     void InitFactory();
-    FactoryView& SceneOf(FactoryInfo& factory);
+    FactoryView& CreateView(FactoryInfo& factory);
     void LeaveFactory();
     /// The scene on screen if it shows that factory, else null.
     FactoryView* Showing(int factoryID) const;

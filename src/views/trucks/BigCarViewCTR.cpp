@@ -20,12 +20,12 @@ constexpr float ComeTime = 5, MoveUpTime = 4, LayerLandTime = 0.25f;
 
 void BigCarView::AddBucketModel(int type)
 {
-    SceneObject& bucker = carModel->At("BOXES");
+    SceneObject& Bucker = carModel->At("BOXES");
     const int count = static_cast<int>(Boxes.size());
     if (count >= BigCarInfo::MaxShowStore)
         return;
-    const SceneObject& place = bucker.Child(count);
-    SceneObject& layer = *Boxes.emplace_back("HasBoxLayer", fmt::format("HasBoxLayer_{}", type + 1), &bucker);
+    const SceneObject& place = Bucker.Child(count);
+    SceneObject& layer = *Boxes.emplace_back("HasBoxLayer", fmt::format("HasBoxLayer_{}", type + 1), &Bucker);
     layer.SetPose(place.Position(), place.Rotation());
     layer.SetLocalScale(0);
     Tweens::Scale(layer, 1, LayerLandTime).SetEase(Ease::OutBack);

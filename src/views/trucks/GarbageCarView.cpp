@@ -156,7 +156,7 @@ void GarbageCarView::UpdateUnloading()
     }
     if (unloading == Unloading::Lifted && seconds > UploadInfo::PullTime) {
         unloading = Unloading::Tipping;
-        factoryView->PullAnim->Require<ParticleSystem>().Play();
+        factoryView->PullAnim.Start();
         factoryView->PullInWaterAnim.Pull();
     }
     if (unloading != Unloading::Tipping)
@@ -165,7 +165,7 @@ void GarbageCarView::UpdateUnloading()
         return DropCubes(seconds - UploadInfo::PullTime);
 
     unloading = Unloading::Done;
-    factoryView->PullAnim->Require<ParticleSystem>().Stop();
+    factoryView->PullAnim.Stop();
     factoryView->TranslateMachine.Play("M03_working 1");
     factoryView->PullInWaterAnim.OnAdd();
     GarbageInCar.clear();
