@@ -31,7 +31,7 @@ struct Damage {
 const Damage Damages[] = {
     {"Rubbish", "\x01{[", "\x01{[", "\x01{[nan"},
     {"WrongType", 2.5f, 7, 7},
-    {"Negative", -7, -7.f, "-7000"},
+    {"Negative", -7, -7000.f, "-7000"},
     {"Huge", 2147483647, 3e38f, "9e307"},
 };
 
@@ -87,6 +87,25 @@ TEST_P(DamagedSave, PlaysOnAndKeepsTheOtherValues)
         game.Run(1, 1.f / 3);
         EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
         EXPECT_TRUE(std::isfinite(Cash()) && Cash() >= 0 && std::isfinite(Diamonds()) && Diamonds() >= 0);
+    }
+}
+
+TEST_P(DamagedSave, StillSellsAndDeliversOrders)
+{
+    StartPlaying();
+    Factory().orderInfo.AcceptOrder();
+    game.Quit();
+    const Save sound = Preferences::All();
+    for (const char* key : {"1_OrderCurBrick", "1_OrderRemainTime", "1_OrderLeftHasBox", "1_WaterPoolHasStore"}) {
+        SCOPED_TRACE(key);
+        Save damaged = sound;
+        damaged[key] = key == std::string_view("1_WaterPoolHasStore") ? GetParam().forFloat : GetParam().forInt;
+        StartOn(damaged);
+        game.TakeLog();
+        Factory().orderInfo.AddMinute();
+        EXPECT_TRUE(game.RunUntil([] { return Factory().orderLeftInfo.HasBox > 0; }, 400, 1.f / 3));
+        EXPECT_GT(Cash(), 0);
+        EXPECT_LT(Factory().orderLeftInfo.HasBox, 10);
     }
 }
 

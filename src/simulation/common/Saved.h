@@ -7,6 +7,9 @@
 
 namespace tide {
 
+/// What a count in a sound save can be, with room left to add to it.
+constexpr SaveRange<int> SavedCounts{0, 1'000'000'000};
+
 class SavedInt {
 public:
     /// A saved value outside `range` is logged and reads as `fallback`.

@@ -12,7 +12,8 @@ namespace tide {
 
 WasterPoolInfo::WasterPoolInfo(P_CreaterInfo& feeder, FactoryInfo& factory)
     : factoryInfo(factory), PathLength(LineMgr::Instance().GetLine(factory.FactoryID).MaterialLine.Lenght),
-      createrInfo(feeder), saveKey(Format(StoreSavePath, factory.FactoryID)), store(LocalSave::GetFloat(saveKey, 0))
+      createrInfo(feeder), saveKey(Format(StoreSavePath, factory.FactoryID)),
+      store(LocalSave::GetFloat(saveKey, 0, {.least = -1}))
 {
 }
 

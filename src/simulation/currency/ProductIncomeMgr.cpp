@@ -12,8 +12,8 @@ namespace tide {
 
 void ProductIncomeMgr::Init()
 {
-    SeeADtime = LocalSave::GetInt(AdTime, 0);
-    timer = LocalSave::GetFloat(DoubleIncome_Time, 0);
+    SeeADtime = LocalSave::GetInt(AdTime, 0, {0, OffersPerBonus});
+    timer = LocalSave::GetFloat(DoubleIncome_Time, 0, {-1, MaxTime}); // it stops just below 0
     Send::RegisterMsg(SendType::SaveGame, this, &ProductIncomeMgr::SaveData);
 }
 

@@ -40,11 +40,13 @@ int WithSkill(const FactoryInfo& factory, ManagerCardSkill skill, int value)
 } // namespace
 
 OrderInfo::OrderInfo(FactoryInfo& factory)
-    : factoryInfo(factory), worldID(factory.FactoryID), m_curBrick(Format("{0}_OrderCurBrick", worldID), 0),
+    : factoryInfo(factory), worldID(factory.FactoryID),
+      m_curBrick(Format("{0}_OrderCurBrick", worldID), 0, SavedCounts),
       m_rarity(Format("{0}_OrderRarity", worldID), Rarities.least, Rarities),
-      m_target(Format("{0}_OrderTarget", worldID), 0), m_targetTime(Format("{0}_OrderTargetTime", worldID), 0),
-      m_targetReward(Format("{0}_OrderTargetReward", worldID), 0),
-      m_remainTime(Format("{0}_OrderRemainTime", worldID), 0),
+      m_target(Format("{0}_OrderTarget", worldID), 0, SavedCounts),
+      m_targetTime(Format("{0}_OrderTargetTime", worldID), 0, SavedCounts),
+      m_targetReward(Format("{0}_OrderTargetReward", worldID), 0, SavedCounts),
+      m_remainTime(Format("{0}_OrderRemainTime", worldID), 0, SavedCounts),
       m_state(Format("{0}_OrderState", worldID), States.least, States)
 {
     orderSideCtrl.SetMax(Target());

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
+#include "simulation/common/Saved.h"
 #include "simulation/factory/FactoryInfo.h"
 
 namespace tide {
@@ -91,7 +92,7 @@ void Waiting::StateUpdate(float /*mul*/)
 } // namespace
 
 OrderLeftInfo::OrderLeftInfo(FactoryInfo& factory)
-    : factoryInfo(factory), HasBox(LocalSave::GetInt(Format(Order_Left_Has_Box, factory.FactoryID), 0))
+    : factoryInfo(factory), HasBox(LocalSave::GetInt(Format(Order_Left_Has_Box, factory.FactoryID), 0, SavedCounts))
 {
     ChangeState<Waiting>();
 }
