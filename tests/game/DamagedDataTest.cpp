@@ -93,6 +93,7 @@ TEST_P(DamagedSave, PlaysOnAndKeepsTheOtherValues)
 TEST_P(DamagedSave, StillSellsAndDeliversOrders)
 {
     StartPlaying();
+    game.Run(1); // the first real offer
     Factory().orderInfo.AcceptOrder();
     game.Quit();
     const Save sound = Preferences::All();
