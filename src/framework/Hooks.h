@@ -19,7 +19,7 @@ struct FrameworkHooks : Singleton<FrameworkHooks> {
     /// Each frame of the state Guide: the current step.
     std::function<void()> updateGuide = [] {};
 
-    /// Entering the state Main: the mission panel is prepared and the main screen opens.
+    /// Entering the state Main.
     std::function<void()> openMainScreen = [] {};
     /// Then play starts, with offline earnings and the daily sign-in.
     std::function<void()> startBattle = [] {};

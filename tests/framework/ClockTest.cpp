@@ -62,6 +62,13 @@ TEST_F(ClockTest, EachPlayedMinuteIsCountedAndLooksAtTheDate)
     EXPECT_EQ(LocalSave::GetInt("CountMinute"), 42);
 }
 
+TEST_F(ClockTest, AMinuteOfLoadingLeavesTheSavedCountAlone)
+{
+    LocalSave::SetInt("CountMinute", 41);
+    Play(61);
+    EXPECT_EQ(LocalSave::GetInt("CountMinute"), 41);
+}
+
 TEST_F(ClockTest, TheGateOpensOnceASecond)
 {
     std::string frames;

@@ -54,5 +54,19 @@ TEST_F(LaunchTest, SavesWhenFocusIsLostAndAtQuit)
     EXPECT_EQ(LocalSave::GetInt("Saves"), 2);
 }
 
+TEST_F(LaunchTest, AListenersFaultDoesNotCostTheSave)
+{
+    Start();
+    RunFor(1);
+    LocalSave::SetInt("Kept", 1);
+    Send::RegisterMsg(SendType::SaveGame, this, [] { Fail("a listener's fault"); });
+    Engine::SetFocus(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("a listener's fault")));
+
+    RestartEngine();
+    Preferences::Open(save.Path());
+    EXPECT_EQ(LocalSave::GetInt("Kept"), 1);
+}
+
 } // namespace
 } // namespace tide

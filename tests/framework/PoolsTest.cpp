@@ -1,5 +1,6 @@
 #include "framework/pools/ObjectPool.h"
 #include "framework/pools/Pool.h"
+#include "framework/pools/RandomGoPool.h"
 #include "framework/scene/CoDelegator.h"
 #include "framework/tools/Tool.h"
 #include "support/EngineTest.h"
@@ -54,6 +55,18 @@ TEST_F(ObjectPoolTest, AMissingTemplateIsAnErrorEveryTime)
     EXPECT_THROW(pool().Get("barrel", true), Error);
     EXPECT_THROW(pool().Get("barrel", true), Error);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Prefab/barrel")));
+}
+
+TEST_F(ObjectPoolTest, ARandomPoolCopiesOnlyWhenNoLiveObjectWaits)
+{
+    RandomGoPool rocks({&SceneObject::Create("rock")});
+    SceneObject& lost = rocks.Get();
+    SceneObject& kept = rocks.Get();
+    for (SceneObject* rock : {&lost, &kept, &kept})
+        rocks.Recycle(*rock);
+    lost.Destroy();
+    EXPECT_EQ(&rocks.Get(), &kept);
+    EXPECT_NE(&rocks.Get(), &kept);
 }
 
 TEST(Pool, HandsOutTheOldestFirstAndEachOnce)

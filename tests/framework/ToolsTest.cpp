@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/WallClock.h"
 #include "framework/tables/TextRows.h"
 #include "framework/tools/AcNumMgr.h"
@@ -51,6 +52,25 @@ TEST_F(ToolsTest, TimesArePadded)
     EXPECT_EQ(ToolMgr::GetTimeDesc(-3, true), "00:00");
     WallClock::Advance(8 * 3600 + 53);
     EXPECT_EQ(ToolMgr::GetNexDayIntervalDes(), "03:59:07");
+}
+
+TEST_F(ToolsTest, AStateThatPlaysAlreadyStartsOverOnlyWhenAskedTo)
+{
+    SceneObject& crane = Instantiate(R"(<object name="crane">
+        <animator><clip name="idle"/><clip name="lift" ease="linear"><track path="hook" y="0:0, 2:8"/></clip></animator>
+        <object name="hook"/></object>)");
+    Animator* animator = crane.Get<Animator>();
+    const auto height = [&] { return crane.At("hook").LocalPosition().y; };
+
+    EXPECT_EQ(ToolMgr::PlayAnimation(animator, "lift", 0.5f), 2);
+    ToolMgr::PlayAnimation(animator, "lift");
+    EXPECT_EQ(height(), 4);
+    ToolMgr::PlayAnimation(animator, "lift", 0, 0, 0, /*canRepeat=*/true);
+    EXPECT_EQ(height(), 0);
+
+    crane.SetActive(false);
+    EXPECT_FALSE(ToolMgr::isAnimationName(animator, "lift"));
+    EXPECT_EQ(ToolMgr::PlayAnimation(animator, "lift"), 0);
 }
 
 TEST_F(ToolsTest, DeepFindPrefersADirectChild)

@@ -18,6 +18,7 @@ template <class T>
 class Sample : public BaseWindowWrapper<T> {
 public:
     std::string steps;
+    bool failsToFill = false;
 
 private:
     void InitCtrl() override
@@ -28,7 +29,12 @@ private:
             this->CloseWindow();
         });
     }
-    void OnPreOpen() override { steps += "preOpen "; }
+    void OnPreOpen() override
+    {
+        steps += "preOpen ";
+        if (failsToFill)
+            Fail("no such row");
+    }
     void InitMsg() override { this->Listen(SendType::LVUp, &Sample::Hear); }
     void OnOpen() override { steps += "open "; }
     void OnPreClose() override { steps += "preClose "; }
@@ -83,6 +89,15 @@ TEST_F(WindowsTest, StepsComeInOrderOnRealTime)
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WindowsTest, AWindowThatFailsToFillIsShownAllTheSame)
+{
+    WriteWindows("");
+    FirstWindow::Instance().failsToFill = true;
+    WindowMgr::OpenWindow<FirstWindow>();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no such row")));
+    EXPECT_THAT(Shown(), ElementsAre("Win_FirstWindow"));
 }
 
 TEST_F(WindowsTest, WindowsOfOneGroupExcludeEachOther)

@@ -48,6 +48,18 @@ TEST_F(WorldMapTest, UnlocksTheSecondWorldAndTravelsThereAndBack)
     }
 }
 
+TEST_F(WorldMapTest, NothingOpensUnderTheFallingCurtain)
+{
+    SetCash(1, Price);
+    game.Tap("02/Btn_money");
+    game.Run(3);
+    game.Tap("02/Btn_go");
+    game.Run(0.4); // the map has gone, and the curtain has not reached the bottom row
+    game.Tap("BtnShop/Shop");
+    game.Run(3);
+    EXPECT_THAT(WindowMgr::OpenList(), testing::ElementsAre("BattleWindow"));
+}
+
 TEST_F(WorldMapTest, LockedWorldsRefuseEvenIfTheirCoveredButtonsAreReached)
 {
     SetCash(2, Price);

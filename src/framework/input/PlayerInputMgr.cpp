@@ -20,7 +20,7 @@ void PlayerInputMgr::Update()
 
 void PlayerInputMgr::LogStates(PlayerInputEnum kind, std::unique_ptr<PlayerInputState> state)
 {
-    if (!states.try_emplace(kind, std::move(state)).second)
+    if (!logState.try_emplace(kind, std::move(state)).second)
         Log::Error("The input state {} is registered already", EnumName(kind));
 }
 
@@ -42,7 +42,7 @@ void PlayerInputMgr::ChangeState(PlayerInputEnum kind)
 
 PlayerInputState* PlayerInputMgr::Registered(PlayerInputEnum kind) const
 {
-    if (const auto found = states.find(kind); found != states.end())
+    if (const auto found = logState.find(kind); found != logState.end())
         return found->second.get();
     Log::Error("No input state is registered as {}", EnumName(kind));
     return nullptr;

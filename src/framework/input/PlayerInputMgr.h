@@ -37,7 +37,7 @@ public:
 private:
     PlayerInputState* Registered(PlayerInputEnum kind) const;
 
-    std::map<PlayerInputEnum, std::unique_ptr<PlayerInputState>> states;
+    std::map<PlayerInputEnum, std::unique_ptr<PlayerInputState>> logState;
     std::vector<PlayerInputState*> inputStack;
 };
 

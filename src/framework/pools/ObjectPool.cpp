@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "framework/resources/LocalAssetMgr.h"
 
-#include <algorithm>
-
 namespace tide {
 namespace {
 
@@ -15,7 +13,7 @@ constexpr std::string_view CloneSuffix = "(Clone)";
 SceneObject& ObjectPool::Get(std::string_view path, std::string_view name, SceneObject* parent, bool isResetPos)
 {
     Stock& stock = StockOf(path, name);
-    SceneObject* object = TakeOldest(stock);
+    SceneObject* object = stock.waiting.Pop();
     if (object) {
         object->SetParent(parent);
     } else if (stock.original) {
@@ -37,13 +35,9 @@ SceneObject& ObjectPool::Recycle(SceneObject& object, bool isResetParent)
 {
     const std::string_view name = object.Name();
     const auto stock =
-        name.ends_with(CloneSuffix) ? stocks.find(name.substr(0, name.size() - CloneSuffix.size())) : stocks.end();
-    if (stock != stocks.end()) { // an object that was renamed is never asked for again
-        auto& waiting = stock->second.waiting;
-        if (std::ranges::find(waiting, &object, &Handle<SceneObject>::Get) != waiting.end())
-            return object;
-        waiting.emplace_back(object);
-    }
+        name.ends_with(CloneSuffix) ? poolDic.find(name.substr(0, name.size() - CloneSuffix.size())) : poolDic.end();
+    if (stock != poolDic.end() && !stock->second.waiting.Push(object)) // one that was renamed is only hidden
+        return object;
     object.SetActive(false);
     if (isResetParent)
         object.SetParent(&GetTrans());
@@ -61,20 +55,10 @@ SceneObject& ObjectPool::GetTrans()
 
 ObjectPool::Stock& ObjectPool::StockOf(std::string_view path, std::string_view name)
 {
-    if (const auto found = stocks.find(name); found != stocks.end())
+    if (const auto found = poolDic.find(name); found != poolDic.end())
         return found->second;
     const std::string resource = path.empty() ? std::string(name) : fmt::format("{}/{}", path, name);
-    return stocks[std::string(name)] = {LocalAssetMgr::Load_Prefab(resource)};
-}
-
-SceneObject* ObjectPool::TakeOldest(Stock& stock)
-{
-    SceneObject* object = nullptr;
-    while (!object && !stock.waiting.empty()) { // one that waited under a parent may have been destroyed with it
-        object = stock.waiting.front().Get();
-        stock.waiting.erase(stock.waiting.begin());
-    }
-    return object;
+    return poolDic[std::string(name)] = {LocalAssetMgr::Load_Prefab(resource)};
 }
 
 } // namespace tide

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "engine/scene/SceneObject.h"
+#include "framework/pools/ObjectQueue.h"
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace tide {
 
@@ -39,14 +38,13 @@ public:
 
 private:
     struct Stock {
-        const SceneObject* original = nullptr;    ///< null if the template failed to load
-        std::vector<Handle<SceneObject>> waiting; ///< oldest first
+        const SceneObject* original = nullptr; ///< null if the template failed to load
+        ObjectQueue waiting;
     };
 
     Stock& StockOf(std::string_view path, std::string_view name);
-    static SceneObject* TakeOldest(Stock& stock);
 
-    std::map<std::string, Stock, std::less<>> stocks; ///< by template name
+    std::map<std::string, Stock, std::less<>> poolDic; ///< by template name
     Handle<SceneObject> poolTrans;
 };
 

@@ -2,10 +2,8 @@
 #pragma once
 
 #include "engine/core/Random.h"
-#include "engine/scene/SceneObject.h"
+#include "framework/pools/ObjectQueue.h"
 
-#include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace tide {
@@ -16,23 +14,17 @@ public:
 
     SceneObject& Get()
     {
-        if (items.empty())
-            return templates.at(Random::Range(0, static_cast<int>(templates.size())))->Copy();
-        const Handle<SceneObject> oldest = items.front();
-        items.pop_front();
-        return *oldest;
+        if (SceneObject* oldest = items.Pop())
+            return *oldest;
+        return templates.at(Random::Range(0, static_cast<int>(templates.size())))->Copy();
     }
 
     /// Queues the object as it is, unless it is waiting already.
-    void Recycle(SceneObject& object)
-    {
-        if (std::ranges::find(items, &object, &Handle<SceneObject>::Get) == items.end())
-            items.emplace_back(object);
-    }
+    void Recycle(SceneObject& object) { items.Push(object); }
 
 private:
     std::vector<const SceneObject*> templates;
-    std::deque<Handle<SceneObject>> items;
+    ObjectQueue items;
 };
 
 } // namespace tide

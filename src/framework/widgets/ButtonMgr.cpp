@@ -19,23 +19,31 @@ struct ButtonColorMes final : Component {
     Colour enableShadowColor;
 };
 
-/// False for a button without an image.
-bool Paint(Button& button, bool enabledLook)
+/// Notes the button's own colours when it is first seen. False for a button without an image.
+bool judgeAndInit(Button& button)
 {
     SceneObject& object = button.Object();
-    Image* image = object.Get<Image>();
+    if (object.Get<ButtonColorMes>())
+        return true;
+    const Image* image = object.Get<Image>();
     if (!image) {
         Log::Error("The button {} has no image to grey out", object.Path());
         return false;
     }
-    const ButtonColorMes* own = object.Get<ButtonColorMes>();
-    if (!own) {
-        own = &object.Add<ButtonColorMes>(*image);
-        button.disabledTint = Colour(); // white: the grey comes from the image's colour alone
-    }
-    image->colour = enabledLook ? own->enableColor : DisableColor;
-    image->shadowColour = enabledLook ? own->enableShadowColor : DisableShadowColor.WithAlpha(own->enableShadowColor.a);
+    object.Add<ButtonColorMes>(*image);
+    button.disabledTint = Colour(); // white: the grey comes from the image's colour alone
     return true;
+}
+
+void Paint(Button& button, bool enabledLook, bool interactable)
+{
+    if (!judgeAndInit(button))
+        return;
+    const ButtonColorMes& own = button.Object().Require<ButtonColorMes>();
+    Image& image = button.Object().Require<Image>();
+    image.colour = enabledLook ? own.enableColor : DisableColor;
+    image.shadowColour = enabledLook ? own.enableShadowColor : DisableShadowColor.WithAlpha(own.enableShadowColor.a);
+    button.interactable = interactable;
 }
 
 } // namespace
@@ -47,8 +55,7 @@ void SetInterable(Button& button, bool enable)
 
 void SetButtonDisable(Button& button)
 {
-    if (Paint(button, false))
-        button.interactable = false;
+    Paint(button, /*enabledLook=*/false, /*interactable=*/false);
 }
 
 void SetButtonEnable(Button& button)
@@ -59,8 +66,7 @@ void SetButtonEnable(Button& button)
 
 void SetButtonColor(Button& button, bool enabledLook)
 {
-    if (Paint(button, enabledLook))
-        button.interactable = true;
+    Paint(button, enabledLook, /*interactable=*/true);
 }
 
 } // namespace tide::ButtonMgr

@@ -9,6 +9,24 @@
 
 namespace tide {
 
+void JqUILoopListCellView::SetChild(SceneObject& copy, Vec2 size)
+{
+    child = &copy;
+    copy.SetParent(ItemGO, Keep::Local);
+    UiRect& rect = UiRect::Of(copy);
+    rect.SetAnchor(Vec2(0.5f));
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(Vec2(0));
+    copy.SetActive(true);
+}
+
+SceneObject& JqUILoopListCellView::ClearChild()
+{
+    child->SetActive(false);
+    return *std::exchange(child, nullptr);
+}
+
 void JqUILoopList::Read(const Element& element)
 {
     itemTemplatePath = element.Text("itemTemplate");
@@ -29,7 +47,7 @@ void JqUILoopList::InitMsg(FillCell fill)
 {
     ClearMsg();
     updateAction = std::move(fill);
-    scrollListener = scrollRect->onScroll.Add([this] { RefreshList(false); });
+    scrollListener = scrollRect->onScroll.Add([this] { ScrollRectDrag(); });
 }
 
 void JqUILoopList::ClearMsg()
@@ -83,12 +101,11 @@ void JqUILoopList::RefreshList(bool refreshData)
         if (cell.ItemGO->IsShown() && InRange(*cell.ItemGO)) {
             const bool needsFill = refreshData || !cell.child;
             if (!cell.child)
-                Lend(cell);
+                cell.SetChild(GetItemView(), itemSize);
             if (needsFill && updateAction)
                 updateAction(cell);
         } else if (cell.child) {
-            cell.child->SetActive(false);
-            itemPool.push_back(std::exchange(cell.child, nullptr));
+            itemPool.push_back(&cell.ClearChild());
         }
     }
 }
@@ -105,20 +122,13 @@ bool JqUILoopList::InRange(const SceneObject& cell) const
     return position[axis] > view.min[axis] - hideOffset && position[axis] < view.max[axis] + hideOffset;
 }
 
-void JqUILoopList::Lend(JqUILoopListCellView& cell)
+SceneObject& JqUILoopList::GetItemView()
 {
     if (itemPool.empty())
-        itemPool.push_back(&itemTemplate->Copy(itemTemplate->Parent()));
-    cell.child = itemPool.back();
+        return itemTemplate->Copy(itemTemplate->Parent());
+    SceneObject& copy = *itemPool.back();
     itemPool.pop_back();
-
-    cell.child->SetParent(cell.ItemGO, Keep::Local);
-    UiRect& rect = UiRect::Of(*cell.child);
-    rect.SetAnchor(Vec2(0.5f));
-    rect.SetPivot(Vec2(0.5f));
-    rect.SetSize(itemSize);
-    rect.SetAnchoredPosition(Vec2(0));
-    cell.child->SetActive(true);
+    return copy;
 }
 
 } // namespace tide

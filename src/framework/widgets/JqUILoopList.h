@@ -17,6 +17,11 @@ class Element;
 class ScrollView;
 
 struct JqUILoopListCellView {
+    /// Shows a copy of the item template in the middle of the cell.
+    void SetChild(SceneObject& copy, Vec2 size);
+    /// Hides the copy and hands it back.
+    SceneObject& ClearChild();
+
     SceneObject* ItemGO = nullptr; ///< the placeholder
     SceneObject* child = nullptr;  ///< the copy that it holds, if any
     int index = 0;                 ///< of its item
@@ -50,7 +55,9 @@ public:
     float hideOffset = 75; ///< canvas units beyond the view's edges within which a cell's middle is in range
 
 private:
-    void Lend(JqUILoopListCellView& cell);
+    void ScrollRectDrag() { RefreshList(false); }
+    /// A free copy of the item template.
+    SceneObject& GetItemView();
 
     ScrollView* scrollRect = nullptr;
     SceneObject* itemTemplate = nullptr;

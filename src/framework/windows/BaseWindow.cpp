@@ -45,6 +45,14 @@ void BaseWindow::AddClose()
     OnClick("EmptyClose", &BaseWindow::CloseWindow);
 }
 
+void BaseWindow::AddMask()
+{
+    if (mask)
+        mask->SetData(Object()); // opened again while it was closing: the mask follows it to the top
+    else if (info->mask)
+        mask = WindowMgr::GetMaskView(Object());
+}
+
 void BaseWindow::DoOpen()
 {
     hasOpen = true;
@@ -60,10 +68,7 @@ void BaseWindow::DoOpen()
         return;
 
     Object().SetActive(true);
-    if (mask)
-        mask->SetData(Object()); // opened again while it was closing: the mask follows it to the top
-    else if (info->mask)
-        mask = WindowMgr::GetMaskView(Object());
+    AddMask();
     presence = 0;
     Animate(info->openAnimType, 1, &BaseWindow::OnOpen);
 }

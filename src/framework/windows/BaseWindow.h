@@ -61,6 +61,7 @@ private:
 
     void Create();
     void AddClose();
+    void AddMask();
     void DoOpen();
     void DoClose(bool playAnim);
     void FinishClose();

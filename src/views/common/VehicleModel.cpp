@@ -1,7 +1,7 @@
 #include "views/common/VehicleModel.h"
 
 #include "engine/animation/ParticleSystem.h"
-#include "framework/bus/Send.h"
+#include "framework/bus/ReportMission.h"
 #include "framework/tools/ToolMgr.h"
 #include "monetisation/AcceleratedMgr.h"
 #include "simulation/factory/FactoryInfo.h"
@@ -41,7 +41,7 @@ void VehicleModel::Tap(Vehicle& vehicle)
 {
     constexpr float BoostSeconds = 1;
     vehicle.Boost(BoostSeconds);
-    Send::SendMsg(SendType::MissionValueAdd, MissionType::ClickAcc, 1.0, vehicle.factoryInfo.FactoryID);
+    ReportMission(MissionType::ClickAcc, 1, vehicle.factoryInfo.FactoryID);
 }
 
 } // namespace tide
