@@ -13,6 +13,17 @@ constexpr float Frame = 1.f / 30;
 class VehicleMotionTest : public GameTest {
 protected:
     static FactoryView& SceneOnScreen() { return FactoryViewMgr::Instance().RequireCurrent(); }
+
+    /// The garbage truck is taken as three balls in a row.
+    static bool Touches(const SceneObject& bigTruck, const SceneObject& truck)
+    {
+        constexpr float Radius = 3;
+        const Vec3 halfSize(21, 9, 4.7f);
+        return std::ranges::any_of(std::array{-4.5f, 0.f, 4.5f}, [&](float along) {
+            const Vec3 ball = truck.Position() + truck.Forward() * along - bigTruck.Position();
+            return glm::distance(ball, glm::clamp(ball, -halfSize, halfSize)) < Radius;
+        });
+    }
 };
 
 // The truck's skip follows the simulation's clock and the tipper's follows its clips, so the two can drift apart.
@@ -33,6 +44,36 @@ TEST_F(VehicleMotionTest, TheTipperTakesTheSkipAndPutsItBackWithoutAJump)
     EXPECT_TRUE(skip.IsShown());
     EXPECT_LT(glm::distance(box.Position(), skip.Position()), 0.15f);
     EXPECT_EQ(box.ChildCount(), 0);
+}
+
+TEST_F(VehicleMotionTest, GarbageTrucksLetTheBigTrucksPassAndCatchUpWithoutAJump)
+{
+    constexpr int Departures = 40;
+    constexpr float Interval = 9.3f; // seconds; out of step with the garbage trucks' round
+    StartPlaying();
+    UpgradeFully();
+    game.Run(1, Frame);
+    FactoryView& scene = SceneOnScreen();
+    std::map<const GarbageCarView*, Vec3> lastPlaces;
+    float longestStep = 0;
+    int framesInContact = 0;
+
+    for (int departure = 0; departure < Departures; ++departure) {
+        scene.bigCarViewCTR.StartSwitchMove(departure % 4 == 0);
+        const std::vector<SceneObject*> bigTrucks = playtest::Find("BigTruck_*");
+        for (float time = 0; time < Interval; time += Frame) {
+            game.Run(Frame, Frame);
+            for (const GarbageCarView* view : scene.garbageCarViewCTR.GarbageCarViews) {
+                const Vec3 place = view->ItemGo->Position();
+                Vec3& last = lastPlaces.try_emplace(view, place).first->second;
+                longestStep = std::max(longestStep, glm::distance(std::exchange(last, place), place));
+                for (const SceneObject* big : bigTrucks)
+                    framesInContact += big->IsShown() && Touches(*big, *view->ItemGo) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(framesInContact, 0);
+    EXPECT_LT(longestStep, 2) << "three times a frame's drive";
 }
 
 TEST_F(VehicleMotionTest, ForkliftsNeitherJumpNorFlipAndShowAllThatTheyCarry)

@@ -56,9 +56,8 @@ TEST_F(WorkerViewTest, FiguresAndArmsPutTheirProductsDownWhereTheLineTakesThemUp
     Raise(LVProfitType::UnlockFloor, FactoryInfo::MAX_FLOOR_COUNT);
     EXPECT_EQ(WatchHandOvers(), Slots);
 
-    // The arms take over whatever the figures hold at this moment, and finish that round without a clip.
+    // The arms take over whatever the figures hold at this moment, and throw the product of that round.
     UpgradeFully();
-    game.Run(6);
     EXPECT_EQ(WatchHandOvers(), Slots);
     EXPECT_EQ(CountShown("worker1*"), 0);
 }

@@ -54,7 +54,7 @@ void FloorView::ClearData()
 void FloorView::Update()
 {
     productList.Update();
-    productList.RemoveIf([](const ProductView& view) { return view.productInfo->IsComplete(); });
+    productList.RemoveIf([](const ProductView& view) { return view.IsDone(); });
     workerViews.Update();
 }
 

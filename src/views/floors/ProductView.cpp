@@ -1,8 +1,11 @@
 #include "views/floors/ProductView.h"
 
+#include "engine/core/Time.h"
 #include "framework/tools/ToolMgr.h"
 #include "simulation/floors/FloorInfo.h"
 #include "simulation/routes/MoveHelp.h"
+#include "views/common/Leap.h"
+#include "views/common/RecycleProxy.h"
 #include "views/scene/ViewDistribeMgr.h"
 
 namespace tide {
@@ -11,7 +14,8 @@ void ProductView::SetData(std::shared_ptr<ProductInfo> product, Animator& floorB
 {
     productInfo = std::move(product);
     baler = &floorBaler;
-    HasBox = false;
+    HasBox = findsNoRoom = false;
+    spilled = 0;
     if (IsPastBaler())
         TakeBoxModel();
     else
@@ -25,7 +29,17 @@ void ProductView::Update()
         TakeBoxModel();
         ToolMgr::PlayAnimation(baler, "baler_work");
     }
-    Place();
+    if (!productInfo->IsComplete()) {
+        findsNoRoom = productInfo->floorInfo->Store >= productInfo->floorInfo->MaxStore();
+        Place();
+    } else if (findsNoRoom) {
+        Spill();
+    }
+}
+
+bool ProductView::IsDone() const
+{
+    return productInfo->IsComplete() && (!findsNoRoom || spilled >= 1);
 }
 
 void ProductView::ClearData()
@@ -53,6 +67,18 @@ void ProductView::Place()
 {
     productInfo->floorInfo->Spline.SetByDistance(*ItemGO, productInfo->curTime, true);
     ItemGO->SetLocalRotation({});
+}
+
+void ProductView::Spill()
+{
+    constexpr float FallTime = 0.55f, BurstTime = 1; // seconds
+    const Vec3 fall(-6.4f, -1.6f, 1);                // to the ground beside the stack
+    const Vec3 tumble(-25, 0, 100);                  // degrees over the whole fall
+    const Vec3 end = productInfo->floorInfo->Spline.EndPoint();
+    spilled += Time::Delta() / FallTime;
+    ItemGO->SetPose(Leap(end, end + fall, spilled), Euler(tumble * spilled));
+    if (spilled >= 1)
+        RecycleProxy::Spawn("Particles", "Effect_Spill", BurstTime).SetPosition(end + fall - Axis::Right);
 }
 
 } // namespace tide

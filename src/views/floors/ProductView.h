@@ -1,4 +1,5 @@
-// A product on a floor's line: loose until it has passed the baler, then a box.
+// A product on a floor's line: loose until it has passed the baler, then a box. A box that finds the stack full
+// tumbles off the end of the line.
 #pragma once
 
 #include "views/common/PooledModel.h"
@@ -15,6 +16,8 @@ public:
     void SetData(std::shared_ptr<ProductInfo> product, Animator& floorBaler);
     void Update();
     void ClearData();
+    /// The box has joined the stack, or has burst on the ground.
+    bool IsDone() const;
 
     std::shared_ptr<ProductInfo> productInfo; ///< null while unbound
     PooledModel ItemGO;
@@ -23,9 +26,12 @@ private:
     bool IsPastBaler() const;
     void TakeBoxModel();
     void Place();
+    void Spill();
 
     Animator* baler = nullptr;
     bool HasBox = false;
+    bool findsNoRoom = false; // as of its last frame on the line
+    float spilled = 0;        // share of the fall
 };
 
 } // namespace tide

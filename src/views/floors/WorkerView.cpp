@@ -7,6 +7,7 @@
 #include "simulation/floors/FloorInfo.h"
 #include "simulation/routes/LineMgr.h"
 #include "simulation/routes/PosMgr.h"
+#include "views/common/Leap.h"
 #include "views/common/ModelParts.h"
 #include "views/common/RecycleProxy.h"
 #include "views/scene/ViewDistribeMgr.h"
@@ -27,6 +28,7 @@ void WorkerView::SetData(WorkerInfo& worker, SceneObject& floorModel)
     workerInfo = &worker;
     ModelParent = &floorModel;
     preState = State::None;
+    thrown.reset();
     SetModel();
 }
 
@@ -47,6 +49,7 @@ bool WorkerView::RefreshModel()
             (*carried)->SetParent(ModelParent);
     }
     SetModel();
+    thrown = ProductModel ? Throw{ProductModel->Position(), workerInfo->curTime} : Throw{DealTr->Position(), 0};
     return true;
 }
 
@@ -112,8 +115,7 @@ void WorkerView::UpdateState(State state)
         WasterModel->SetLocalScale(CarriedBasketScale *
                                    Clamp01((workerInfo->maxTime - workerInfo->curTime) / ChangeTime));
     } else if (state == State::MoveToLine && ProductModel) {
-        MoveUpdate(ProductModel, *productHolder);
-        ProductModel->SetLocalScale(Clamp01(workerInfo->curTime / ChangeTime));
+        CarryProduct();
     }
 }
 
@@ -151,6 +153,7 @@ std::string_view WorkerView::WalkAnimation() const
 
 void WorkerView::StartWorkderAnim()
 {
+    thrown.reset();
     animator->Play(WorkAnimation());
     if (!isJXB)
         animator->Play(WalkAnimation());
@@ -171,14 +174,12 @@ void WorkerView::CarryBasket()
     // those who stand by the belt, an arc over their heads for the second row.
     constexpr float LeapSpeed = 30;                           // units per second
     constexpr float ShortestLeap = 0.15f, LongestLeap = 0.5f; // seconds
-    constexpr float ArcHeight = 0.4f;                         // share of the distance
     const Vec3 hands = basketHolder->Position();
     const float distance = glm::distance(caughtAt, hands);
-    const float share = Clamp01(workerInfo->curTime / std::clamp(distance / LeapSpeed, ShortestLeap, LongestLeap));
-    const float height = ArcHeight * distance * 4 * share * (1 - share);
+    const float share = workerInfo->curTime / std::clamp(distance / LeapSpeed, ShortestLeap, LongestLeap);
 
     MoveUpdate(WasterModel, *basketHolder);
-    WasterModel->SetPosition(Lerp(caughtAt, hands, share) + Axis::Up * height);
+    WasterModel->SetPosition(Leap(caughtAt, hands, share));
     WasterModel->SetLocalScale(Lerp(1.f, CarriedBasketScale, workerInfo->curTime));
 }
 
@@ -200,6 +201,18 @@ void WorkerView::HandOver()
     ProductModel = ViewDistribeMgr::GetProductModel(workerInfo->floorInfo.GetFloorID(), workerInfo->DealInModelType);
     ProductModel->SetPosition(DealTr->Position());
     ProductModel->SetLocalScale(0);
+}
+
+void WorkerView::CarryProduct()
+{
+    MoveUpdate(ProductModel, *productHolder);
+    ProductModel->SetLocalScale(Clamp01(workerInfo->curTime / ChangeTime));
+    if (!thrown)
+        return;
+    const float place = workerInfo->refJXB.ProductPos.at(static_cast<std::size_t>(workerInfo->Index));
+    const float flightTime = std::max(workerInfo->maxTime - thrown->start, Time::Delta());
+    ProductModel->SetPosition(Leap(thrown->from, workerInfo->floorInfo.Spline.EvaluateByProcess(place).position,
+                                   (workerInfo->curTime - thrown->start) / flightTime));
 }
 
 void WorkerView::MoveUpdate(const PooledModel& moved, SceneObject& goal) const

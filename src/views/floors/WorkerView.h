@@ -4,6 +4,8 @@
 #include "simulation/floors/WorkerInfo.h"
 #include "views/common/PooledModel.h"
 
+#include <optional>
+
 namespace tide {
 
 class Animator;
@@ -38,6 +40,7 @@ private:
     void CarryBasket();
     void Smoke();
     void HandOver();
+    void CarryProduct();
     /// Hangs a carried thing on its holder and draws it in, more firmly the longer the state has lasted.
     void MoveUpdate(const PooledModel& moved, SceneObject& goal) const;
 
@@ -50,6 +53,12 @@ private:
     PooledModel WasterModel;
     PooledModel ProductModel;
     Vec3 caughtAt; // where the basket left the belt
+    /// An arm that took over in the middle of a round has no clip to carry the product with, and throws it instead.
+    struct Throw {
+        Vec3 from;
+        float start; // seconds into the way to the line
+    };
+    std::optional<Throw> thrown;
     State preState = State::None;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "simulation/routes/PosMgr.h"
+#include "views/common/BuildUp.h"
 #include "views/common/ModelParts.h"
 #include "views/common/RotateProxy.h"
 #include "views/common/StoreBar.h"
@@ -231,7 +232,7 @@ void LiftViewCTR::InitCreat()
 
 void LiftViewCTR::AddView(LiftMachineInfo& lift)
 {
-    LiftViews.emplace_back(lift);
+    BuildUp(*LiftViews.emplace_back(lift).itemObj);
     RefreshRotate();
 }
 

@@ -45,8 +45,12 @@ void ShipView::Update()
         return;
     AnimTimer -= FirstSpeed * Time::Delta();
     Ship.SetPose(LineMove.AtDistance(AnimTimer).position, LineMove.AtDistance(AnimTimer + SteeringLag).Rotation());
-    if (AnimTimer <= 0)
-        Berth();
+    if (AnimTimer > 0)
+        return;
+    // Shown anew, it has its smoke and wash about it at once, like the ship whose place it takes.
+    Ship.SetActive(false);
+    Berth();
+    Ship.SetActive(true);
 }
 
 Vec3 ShipView::PlaceOnDeck(int index) const

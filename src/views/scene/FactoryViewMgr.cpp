@@ -12,6 +12,7 @@
 #include "simulation/routes/PosMgr.h"
 #include "views/Hooks.h"
 #include "views/camera/CameraCTR.h"
+#include "views/common/BuildUp.h"
 
 namespace tide {
 namespace {
@@ -234,7 +235,9 @@ void FactoryViewMgr::OnCollectUnlock()
     const int newest = scene.factoryInfo.Lv(LVProfitType::GarbageCollectorNum) - 1;
     if (!scene.collectorViewDic.contains(newest))
         return;
-    Present(scene.collectorViewDic.at(newest).itemObj->Position());
+    SceneObject& collector = *scene.collectorViewDic.at(newest).itemObj;
+    BuildUp(collector);
+    Present(collector.Position());
     scene.SeaGarbageView.WhenAddCollector(newest);
     scene.SeaGarbageView.StartSingleAnim(newest);
 }

@@ -4,6 +4,8 @@
 #include "simulation/factory/FactoryInfo.h"
 #include "views/scene/ViewDistribeMgr.h"
 
+#include <algorithm>
+
 namespace tide {
 namespace {
 
@@ -12,6 +14,9 @@ constexpr int ForkliftsForOneTruck = 4;
 constexpr float BaySpacing = 60;
 constexpr float ComeDistance = 300, ComeSpacing = 70;
 constexpr float LeaveDistance = 400;
+constexpr float ClearAhead = 135, ClearBehind = 28; // of a leaving truck's middle
+
+constexpr float RoadHalfWidth = 7.5f; // with its verges
 
 constexpr float LeaveSpeed = 60; // units per second
 constexpr float ComeTime = 5, MoveUpTime = 4, LayerLandTime = 0.25f;
@@ -83,6 +88,19 @@ void BigCarViewCTR::FollowOrder()
         else if (!CarViews[bay])
             CarDriveCome(bay);
     }
+}
+
+bool BigCarViewCTR::IsOnRoad(Vec3 point) const
+{
+    return std::abs(point.z - OriLocalPos.z) < RoadHalfWidth;
+}
+
+bool BigCarViewCTR::IsInTheWay(Vec3 point) const
+{
+    return IsOnRoad(point) && std::ranges::any_of(OutCarViews, [&](const auto& truck) {
+               const float ahead = truck->carModel->Position().x - point.x;
+               return ahead > -ClearBehind && ahead < ClearAhead;
+           });
 }
 
 std::size_t BigCarViewCTR::TrucksWanted() const

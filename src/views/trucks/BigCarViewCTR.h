@@ -33,6 +33,11 @@ public:
     /// Sends the trucks away while the factory's order runs, and else calls in those that are missing.
     void FollowOrder();
 
+    /// The point lies on the sales road.
+    bool IsOnRoad(Vec3 point) const;
+    /// A leaving truck is at that point, or will be before a garbage truck could cross there.
+    bool IsInTheWay(Vec3 point) const;
+
 private:
     static constexpr std::size_t Left = 0, Right = 1;
 

@@ -43,6 +43,7 @@ void GarbageCarView::SetData(CarInfo& truck, FactoryView& scene)
     if (preState == State::CallGarbage || preState == State::Upload)
         truck.curDis = FarEnd;
     Place(truck.curDis);
+    driver.Reset();
     if (preState == State::Upload)
         unloading = Unloading::Done;
     else
@@ -70,7 +71,7 @@ void GarbageCarView::Update()
     else if (state == State::Upload)
         UpdateUnloading();
     else
-        Place(carInfo->curDis);
+        driver.Drive(*ItemGo, *carInfo, *factoryView);
 }
 
 void GarbageCarView::StartState(State state)
@@ -85,6 +86,7 @@ void GarbageCarView::StartState(State state)
         break;
     case State::CallGarbage:
         Place(FarEnd);
+        driver.Reset();
         CreatGarbage();
         break;
     case State::OutCollectInfo:
@@ -93,6 +95,7 @@ void GarbageCarView::StartState(State state)
         break;
     case State::Upload:
         unloading = Unloading::Waiting;
+        driver.Reset();
         ItemGo->SetPosition(LineMgr::Instance().GetLine(carInfo->factoryInfo.FactoryID).UploadPos);
         factoryView->TranslateMachine.Play("M03_working 2");
         break;

@@ -4,6 +4,7 @@
 #include "simulation/trucks/CarInfo.h"
 #include "views/common/VehicleModel.h"
 #include "views/common/ViewList.h"
+#include "views/trucks/TruckDriver.h"
 
 namespace tide {
 
@@ -17,6 +18,7 @@ public:
     void ClearData();
 
     CarInfo* carInfo = nullptr;
+    TruckDriver driver;
 
 private:
     using State = CarState::BaseStateEnum;
