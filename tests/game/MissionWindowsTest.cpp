@@ -1,10 +1,12 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
 #include "screens/missions/FreeDiamondsWindow.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/missions/MissionWindow.h"
+#include "screens/shop/ShopWindow.h"
 #include "support/GameTest.h"
 #include "views/scene/FactoryViewMgr.h"
 
@@ -139,8 +141,10 @@ TEST_F(MissionWindowsTest, EveryGoLeadsToWhereItsMissionIsWorkedOn)
         };
         if (WindowMgr::IsOpen("AutoAreaUpgradeWindow"))
             return TextAt("bg/Upgrade/Text");
-        if (WindowMgr::IsOpen("ShopWindow"))
-            return "shop";
+        if (WindowMgr::IsOpen("ShopWindow")) {
+            const ScrollView& pages = ShopWindow::Instance().Object().At<ScrollView>("Root/Scroll");
+            return pages.Offset() > pages.MaxOffset() / 2 ? "time warps" : "chests";
+        }
         if (isCentred(scene.productCarViewCTR.ProductCarViews.First()->ItemGo->Position()))
             return "forklift";
         return isCentred(scene.orderLeftView->CranePosition()) ? "crane" : "";
@@ -153,7 +157,8 @@ TEST_F(MissionWindowsTest, EveryGoLeadsToWhereItsMissionIsWorkedOn)
         {"Factory", {ForkliftCapacity, MachineCapacity, ForkliftCount}},
         {"Port", {ExcavatorCapacity, ExcavatorSpeed, TruckCount, ExcavatorCount}},
         {"Office", {ProductPrice, TruckSpeed, ForkliftSpeed}},
-        {"shop", {UpgradeManager, NewManager, OpenChest, UseTimeAcc}},
+        {"time warps", {UseTimeAcc}},
+        {"chests", {UpgradeManager, NewManager, OpenChest}},
         {"", {EarnCash, SpendCash, PlayTime}}};
     for (const auto& [place, types] : places) {
         for (const MissionType type : types) {

@@ -49,6 +49,14 @@ void ManagersWindow::InitMsg()
     Listen(SendType::OnBannerShow, &ManagersWindow::PlaceGetManagers);
 }
 
+void ManagersWindow::OnUpdate()
+{
+    // The guide's hand points at the first card, and shrinks away as that is scrolled out from under it.
+    constexpr float ShrinkDistance = 60; // canvas units
+    if (tutorialTr->IsActive())
+        tutorialTr->SetLocalScale(1 - Clamp01(list->View().Offset() / ShrinkDistance));
+}
+
 void ManagersWindow::FillCell(SceneObject& cell, int id)
 {
     ManagerView& view = viewList.try_emplace(&cell, cell).first->second;

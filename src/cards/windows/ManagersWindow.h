@@ -24,6 +24,7 @@ private:
     void InitCtrl() override;
     void OnPreOpen() override;
     void InitMsg() override;
+    void OnUpdate() override;
 
     void FillCell(SceneObject& cell, int id);
     void PlaceGetManagers();

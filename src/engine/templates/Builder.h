@@ -35,8 +35,8 @@ public:
     T& Collect()
     {
         for (const auto& collector : collectors) {
-            if (typeid(*collector) == typeid(T))
-                return static_cast<T&>(*collector);
+            if (auto* found = dynamic_cast<T*>(collector.get()))
+                return *found;
         }
         return static_cast<T&>(*collectors.emplace_back(std::make_unique<T>()));
     }

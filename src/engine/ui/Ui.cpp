@@ -6,8 +6,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiStage.h"
 
-#include <ranges>
-
 namespace tide::Ui {
 namespace {
 
@@ -30,7 +28,8 @@ SceneObject* TopHit(SceneObject& object, const UiRect* rect, Vec2 point, bool in
         inPressable = inPressable || (parts.control && parts.control->IsPressable());
     }
 
-    for (SceneObject* child : object.Children() | std::views::reverse) {
+    for (int index = object.ChildCount() - 1; index >= 0; --index) {
+        SceneObject* child = &object.Child(index);
         if (!child->IsActive())
             continue;
         const UiRect* childRect = child->Get<UiRect>();
@@ -70,7 +69,9 @@ void LayOut()
 
 SceneObject* RayCast(Vec2 screenPoint)
 {
-    for (const UiStage::Sheet& sheet : UiStage::Instance().BackToFront() | std::views::reverse) {
+    const auto sheets = UiStage::Instance().BackToFront();
+    for (auto front = sheets.rbegin(); front != sheets.rend(); ++front) {
+        const UiStage::Sheet& sheet = *front;
         if (!HasArea(sheet.place))
             continue;
         const UiRect& rect = sheet.canvas->Rect();

@@ -137,7 +137,8 @@ void GarbageCarView::StowCube(std::size_t i, float flown)
 void GarbageCarView::UpdateScooping()
 {
     for (std::size_t i = 0; i < GarbageInCar.size(); ++i) {
-        const auto scoop = static_cast<float>(i / CallGarbage::PerAdd + 1);
+        const std::size_t scoopsBefore = i / CallGarbage::PerAdd;
+        const auto scoop = static_cast<float>(scoopsBefore + 1);
         const float lag = CubeStagger * static_cast<float>(i % CallGarbage::PerAdd);
         StowCube(i, (carInfo->curDis - PrepareTime - CallGarbage::PerFillCD * scoop - lag) / (1 - lag));
     }
