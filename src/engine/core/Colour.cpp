@@ -19,6 +19,7 @@ std::optional<Colour> Colour::Parse(std::string_view text)
 
 std::uint32_t Colour::Packed() const
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround for every vertex
     const auto byte = [](float channel) { return static_cast<std::uint32_t>(Clamp01(channel) * 255 + 0.5f); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }

@@ -13,7 +13,7 @@ bool IsEar(const Outline& outline, const std::vector<int>& left, const std::arra
 {
     const Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
     return Turn(b - a, c - b) > 0.f && std::ranges::none_of(left, [&](int other) {
-               const Vec2 p = outline[other];
+               const Vec2& p = outline[other];
                return p != a && p != b && p != c && Turn(b - a, p - a) >= 0.f && Turn(c - b, p - b) >= 0.f &&
                       Turn(a - c, p - c) >= 0.f;
            });
@@ -99,7 +99,7 @@ float SignedDistance(std::span<const Vec2> outline, Vec2 point)
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     for (size_t i = 0, before = outline.size() - 1; i < outline.size(); before = i++) {
-        const Vec2 a = outline[before], b = outline[i];
+        const Vec2 &a = outline[before], &b = outline[i];
         nearest = std::min(nearest, DistanceToSegment(point, a, b));
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
             inside = !inside;

@@ -63,7 +63,8 @@ float ToolMgr::GetValue(int baseValue, float perGroupAdd, int groupNum, int lv)
 {
     if (groupNum == 0)
         Fail("A level sum needs groups of at least one level");
-    const auto groups = static_cast<float>(lv / groupNum);
+    const int fullGroups = lv / groupNum;
+    const auto groups = static_cast<float>(fullGroups);
     const auto rest = static_cast<float>(lv % groupNum);
     return groupNum * (baseValue * groups + perGroupAdd * groups * (groups - 1) / 2) +
            rest * (baseValue + groups * perGroupAdd);

@@ -1,6 +1,9 @@
 #include "views/buttons/FactoryUI.h"
 
+#include "engine/ui/Image.h"
 #include "framework/pools/ObjectPool.h"
+#include "framework/tools/IconDistributMgr.h"
+#include "framework/tools/Util.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "simulation/routes/PosMgr.h"
 #include "views/scene/FactoryView.h"
@@ -21,8 +24,13 @@ FactoryUI::FactoryUI()
 void FactoryUI::SetData(FactoryView& scene)
 {
     factoryView = &scene;
+    // In the lagoon the trucks are barges.
+    const FactoryInfo& factory = scene.factoryInfo;
+    Util::SetSprite(&UIGroups.At<Image>("TranslatorUI/No_bld/Canvas/Heading/Icon"),
+                    IconDistributMgr::GetUpgradeIcomPath(factory.FactoryID,
+                                                         factory.Level(LVProfitType::TranslatorNum).refLv.Sprite));
     orderSystemProxy.SetData(scene);
-    arrowProxy.ArrowChange(scene.factoryInfo);
+    arrowProxy.ArrowChange(factory);
     Refresh();
 }
 
