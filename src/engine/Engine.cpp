@@ -13,6 +13,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Ui.h"
 
+#include <malloc.h>
+
 namespace tide::Engine {
 namespace {
 
@@ -20,10 +22,22 @@ struct Aborted : Singleton<Aborted> {
     std::string reason;
 };
 
+/// Loading goes through many large, short-lived buffers. Left to itself the C library hands each back to the system,
+/// and every page of the next one has to be faulted in again.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+#endif
+}
+
 } // namespace
 
 void Start()
 {
+    KeepFreedMemory();
     Templates::RegisterComponent<Camera>("camera");
     Ui::RegisterTags();
     Templates::RegisterComponent<Collider>("collider");

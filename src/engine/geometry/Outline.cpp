@@ -19,6 +19,15 @@ bool IsEar(const Outline& outline, const std::vector<int>& left, const std::arra
            });
 }
 
+/// Most segments of an outline are nearest at one of their ends, which needs no division.
+inline float SquaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 edge = to - from;
+    const float along = glm::dot(point - from, edge), whole = glm::dot(edge, edge);
+    const Vec2 apart = along <= 0 ? point - from : along >= whole ? point - to : point - from - edge * (along / whole);
+    return glm::dot(apart, apart);
+}
+
 } // namespace
 
 Outline RectOutline(Vec2 min, Vec2 max)
@@ -89,22 +98,20 @@ std::vector<std::array<int, 3>> Triangulate(const Outline& outline)
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to)
 {
-    const Vec2 edge = to - from;
-    const float share = glm::dot(point - from, edge) / std::max(glm::dot(edge, edge), SamePoint);
-    return glm::distance(point, from + edge * std::clamp(share, 0.f, 1.f));
+    return std::sqrt(SquaredDistanceToSegment(point, from, to));
 }
 
 float SignedDistance(std::span<const Vec2> outline, Vec2 point)
 {
-    float nearest = std::numeric_limits<float>::max();
+    float nearest = std::numeric_limits<float>::max(); // squared
     bool inside = false;
     for (size_t i = 0, before = outline.size() - 1; i < outline.size(); before = i++) {
         const Vec2 &a = outline[before], &b = outline[i];
-        nearest = std::min(nearest, DistanceToSegment(point, a, b));
+        nearest = std::min(nearest, SquaredDistanceToSegment(point, a, b));
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
             inside = !inside;
     }
-    return inside ? -nearest : nearest;
+    return inside ? -std::sqrt(nearest) : std::sqrt(nearest);
 }
 
 } // namespace tide

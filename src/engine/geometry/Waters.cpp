@@ -19,23 +19,28 @@ float ShoreDistance(std::span<const Outline> lands, Vec2 point)
     return nearest;
 }
 
+/// The distances from the shore at a cell's corners, row by row. A cell hands them down to its quarters.
+using Corners = std::array<float, 4>;
+
 /// Adds a cell whole if the distance across it is as good as linear, and in quarters if not.
-void AddSeaCell(Shape& shape, std::span<const Outline> lands, Vec2 min, Vec2 size)
+void AddSeaCell(Shape& shape, std::span<const Outline> lands, Vec2 min, Vec2 size, const Corners& corners)
 {
-    std::array<float, 9> grid{};
-    for (int i = 0; i < 9; ++i)
-        grid[i] = ShoreDistance(lands, min + size * Vec2(i % 3, i / 3) * 0.5f);
-    const float reach = glm::length(size) * 0.5f;
-    if (grid[4] < -reach - FinestCell)
+    const auto at = [&](float x, float z) { return ShoreDistance(lands, min + size * Vec2(x, z)); };
+    const float middle = at(0.5f, 0.5f), reach = glm::length(size) * 0.5f;
+    if (middle < -reach - FinestCell)
         return;
+    const std::array grid{corners[0],  at(0.5f, 0), corners[1],  //
+                          at(0, 0.5f), middle,      at(1, 0.5f), //
+                          corners[2],  at(0.5f, 1), corners[3]};
 
     float error = 0.f;
     for (const auto [from, to] : {std::array{0, 2}, {6, 8}, {0, 6}, {2, 8}, {0, 8}, {2, 6}})
         error = std::max(error, std::abs((grid[from] + grid[to]) * 0.5f - grid[(from + to) / 2]));
-    const float tolerance = grid[4] - reach < SurfZone ? 0.08f : 0.4f;
+    const float tolerance = middle - reach < SurfZone ? 0.08f : 0.4f;
     if (error > tolerance && std::max(size.x, size.y) > FinestCell) {
-        for (int i = 0; i < 4; ++i)
-            AddSeaCell(shape, lands, min + size * Vec2(i % 2, i / 2) * 0.5f, size * 0.5f);
+        for (const int first : {0, 1, 3, 4})
+            AddSeaCell(shape, lands, min + size * Vec2(first % 3, first / 3) * 0.5f, size * 0.5f,
+                       {grid[first], grid[first + 1], grid[first + 3], grid[first + 4]});
         return;
     }
     const auto corner = [&](int x, int z) {
@@ -51,9 +56,13 @@ std::vector<Shape> SeaShapes(Vec2 min, Vec2 max, std::span<const Outline> lands)
     const Vec2 tiles = glm::max(glm::ceil((max - min) / TileSize), 1.f);
     const Vec2 size = (max - min) / tiles;
     std::vector<Shape> shapes;
-    for (int row = 0; row < int(tiles.y); ++row)
-        for (int column = 0; column < int(tiles.x); ++column)
-            AddSeaCell(shapes.emplace_back(), lands, min + size * Vec2(column, row), size);
+    for (int row = 0; row < int(tiles.y); ++row) {
+        for (int column = 0; column < int(tiles.x); ++column) {
+            const auto at = [&](int x, int z) { return ShoreDistance(lands, min + size * Vec2(column + x, row + z)); };
+            AddSeaCell(shapes.emplace_back(), lands, min + size * Vec2(column, row), size,
+                       {at(0, 0), at(1, 0), at(0, 1), at(1, 1)});
+        }
+    }
     return shapes;
 }
 

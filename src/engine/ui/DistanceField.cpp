@@ -8,52 +8,68 @@ namespace {
 
 constexpr std::uint8_t HalfCovered = 128;
 
-/// For each pixel of one row, how far along the row the nearest pixel on the other side of the edge is.
-void MeasureRow(std::span<const std::uint8_t> row, std::span<int> gaps, int limit)
-{
-    const auto crosses = [&](std::size_t x) { return (row[x] >= HalfCovered) != (row[x - 1] >= HalfCovered); };
-    gaps[0] = limit;
-    for (std::size_t x = 1; x < row.size(); ++x)
-        gaps[x] = crosses(x) ? 1 : std::min(gaps[x - 1] + 1, limit);
-    for (std::size_t x = row.size() - 1; x > 0; --x)
-        gaps[x - 1] = crosses(x) ? 1 : std::min(gaps[x - 1], gaps[x] + 1);
-}
+/// How far each pixel is from the nearest covered one, or from the nearest bare one, up to a limit.
+class Distances {
+public:
+    Distances(std::span<const std::uint8_t> coverage, int width, int limit, bool toCovered)
+        : width(width), height(int(coverage.size()) / width), limit(limit), runs(coverage.size())
+    {
+        for (int start = 0; start < width * height; start += width) {
+            int run = limit;
+            for (int at = start; at < start + width; ++at) {
+                run = (coverage[at] >= HalfCovered) == toCovered ? 0 : std::min(run + 1, limit);
+                runs[at] = Square(run);
+            }
+            run = limit;
+            for (int at = start + width - 1; at >= start; --at) {
+                run = runs[at] == 0 ? 0 : std::min(run + 1, limit);
+                runs[at] = std::min(runs[at], Square(run));
+            }
+        }
+    }
+
+    /// Squared, for a whole row at a time, which vectorises: the nearest pixel is the nearest of each row's nearest.
+    std::vector<std::int16_t> SquaredInRow(int y) const
+    {
+        std::vector<std::int16_t> nearest(width, Square(limit));
+        for (int row = std::max(y - limit, 0); row < std::min(y + limit, height); ++row) {
+            const std::int16_t rise = Square(row - y), *run = &runs[row * width];
+            for (int x = 0; x < width; ++x)
+                nearest[x] = std::min(nearest[x], std::int16_t(run[x] + rise));
+        }
+        return nearest;
+    }
+
+private:
+    static std::int16_t Square(int pixels) { return std::int16_t(pixels * pixels); }
+
+    int width, height, limit;
+    std::vector<std::int16_t> runs; // squared, and measured along the pixel's own row only
+};
 
 } // namespace
 
 Texels MakeDistanceField(std::span<const std::uint8_t> coverage, int width, int oversampling, float reach)
 {
+    constexpr int LongestLimit = 127; // twice its square fits 16 bits
     const int height = int(coverage.size()) / width;
-    const int limit = int(reach * float(oversampling)) + 1;
+    const int limit = std::min(int(reach * float(oversampling)) + 1, LongestLimit);
+    const Distances toCovered(coverage, width, limit, true), toBare(coverage, width, limit, false);
 
-    std::vector<int> gaps(coverage.size());
-    for (int y = 0; y < height; ++y)
-        MeasureRow(coverage.subspan(y * width, width), std::span(gaps).subspan(y * width, width), limit);
-
-    // In pixels, positive inside. The nearest pixel across the edge is the nearest of each row's nearest.
-    const auto distanceAt = [&](int x, int y) {
-        const bool inside = coverage[y * width + x] >= HalfCovered;
-        int nearest = limit * limit;
-        for (int rise = 0; rise * rise < nearest; ++rise) {
-            for (const int row : {y - rise, y + rise}) {
-                if (row < 0 || row >= height)
-                    continue;
-                const int at = row * width + x;
-                const int run = (coverage[at] >= HalfCovered) == inside ? gaps[at] : 0;
-                nearest = std::min(nearest, run * run + rise * rise);
-            }
-        }
-        const float distance = std::sqrt(float(nearest)) - 0.5f;
-        return inside ? distance : -distance;
+    // In pixels from the edge, positive inside.
+    const auto measureRow = [&](int y) {
+        return [outside = toCovered.SquaredInRow(y), inside = toBare.SquaredInRow(y)](int x) {
+            return inside[x] > 0 ? std::sqrt(float(inside[x])) - 0.5f : 0.5f - std::sqrt(float(outside[x]));
+        };
     };
 
     Texels field{width / oversampling, height / oversampling, {}};
     field.rgba.reserve(std::size_t(field.width) * field.height * Texels::Channels);
     for (int y = oversampling / 2; y < height; y += oversampling) {
+        const auto above = measureRow(y - 1), below = measureRow(y);
         for (int x = oversampling / 2; x < width; x += oversampling) {
             // A texel's centre is the corner between these four pixels.
-            const float pixels =
-                (distanceAt(x - 1, y - 1) + distanceAt(x, y - 1) + distanceAt(x - 1, y) + distanceAt(x, y)) / 4;
+            const float pixels = (above(x - 1) + above(x) + below(x - 1) + below(x)) / 4;
             const float value = std::clamp(0.5f + pixels / (2 * reach * float(oversampling)), 0.f, 1.f);
             field.rgba.insert(field.rgba.end(), Texels::Channels, std::uint8_t(std::lround(value * 255)));
         }
