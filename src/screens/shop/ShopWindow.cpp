@@ -1,6 +1,6 @@
 #include "screens/shop/ShopWindow.h"
 
-#include "engine/ui/Layout.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/ScrollView.h"
 
 namespace tide {
@@ -22,7 +22,7 @@ void ShopWindow::InitCtrl()
 void ShopWindow::OnPreOpen()
 {
     RefreshPages();
-    ScrollToPage();
+    Routines::Start(ScrollToPage());
 }
 
 void ShopWindow::InitMsg()
@@ -38,17 +38,15 @@ void ShopWindow::RefreshPages()
     timeWarp->RefreshList();
 }
 
-void ShopWindow::ScrollToPage()
+Routine ShopWindow::ScrollToPage()
 {
-    At<Layout>("Root/Scroll/groups").Arrange(); // before the first showing the pages have no places yet
-    switch (pageType) {
-    case ShopPageType::Chest:
-        return scroll->ScrollTo(chestPanel->Depth());
-    case ShopPageType::TimeWarp:
-        return scroll->ScrollTo(timeWarp->Depth());
-    default:
-        return scroll->ScrollToStart();
-    }
+    co_await Wait::EndOfFrame(); // the pages get their places only once they are shown
+    if (pageType == ShopPageType::Chest)
+        scroll->ScrollTo(chestPanel->Depth());
+    else if (pageType == ShopPageType::TimeWarp)
+        scroll->ScrollTo(timeWarp->Depth());
+    else
+        scroll->ScrollToStart();
 }
 
 } // namespace tide

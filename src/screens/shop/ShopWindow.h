@@ -26,7 +26,7 @@ private:
     void InitMsg() override;
 
     void RefreshPages();
-    void ScrollToPage();
+    Routine ScrollToPage();
 
     ShopPageType pageType = ShopPageType::Top;
     ScrollView* scroll = nullptr;
