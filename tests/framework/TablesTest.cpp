@@ -6,6 +6,9 @@
 #include "framework/tables/TextRows.h"
 #include "support/FrameworkTest.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tide {
 namespace {
 
@@ -92,6 +95,34 @@ TEST_F(ShippedTables, ALevelDescribesItsCardsShareButItsCopyHasNone)
     const RefLv copy = RefLv::CpyRefLv(level, 2);
     EXPECT_EQ(copy.Index, 39);
     EXPECT_EQ(copy.GetDescribe(3), "Speed +16%");
+}
+
+// A row names what its value counts ("Forklift load: 8 bricks"), so that no text ends in a bare level, and the lagoon's
+// trucks are barges.
+TEST_F(ShippedTables, EveryLevelSaysWhatItGivesInItsWorldsWords)
+{
+    constexpr int LagoonVariant = 2, VariantCount = 3;
+    FrameworkHooks::Instance().skillEffect = [](auto...) { return 0.f; };
+    const auto names = [](std::string text, std::string_view word) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text.find(word) != text.npos;
+    };
+    ASSERT_FALSE(RefLv::Rows().empty());
+    for (const auto& [index, row] : RefLv::Rows()) {
+        for (const int level : {row.InitLV, row.Max}) {
+            std::string text = row.GetDescribe(level);
+            text.erase(std::min(text.find("<color"), text.size())); // the cards' share
+            SCOPED_TRACE(fmt::format("row {} at level {}: {}", index, level, text));
+            ASSERT_FALSE(text.empty());
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text.back())));
+
+            const bool isLagoon = row.FactoryID % VariantCount == LagoonVariant;
+            const bool namesTrucks =
+                row.ProfitType == LVProfitType::TranslatorNum || row.ProfitType == LVProfitType::TranslatorSpeed;
+            EXPECT_EQ(names(text, "truck"), namesTrucks && !isLagoon);
+            EXPECT_EQ(names(text, "barge"), namesTrucks && isLagoon);
+        }
+    }
 }
 
 } // namespace

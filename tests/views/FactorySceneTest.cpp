@@ -131,6 +131,16 @@ TEST_F(FactorySceneTest, AnotherFactorysCollectorAddsNoSeaFieldAndNoSecondRaft)
     EXPECT_EQ(CountShown("SeaGabCollectorShip*"), 1);
 }
 
+TEST_F(FactorySceneTest, TheNextTruckForSaleIsABargeOnlyInTheLagoon)
+{
+    constexpr std::string_view Heading = "TranslatorUI/No_bld/Canvas/Heading/Text";
+    StartPlaying(2);
+    EXPECT_EQ(TextAt(Heading), "Barge");
+    FactoryMgr::Instance().Switch(1);
+    game.Run(3);
+    EXPECT_EQ(TextAt(Heading), "Truck");
+}
+
 TEST_F(FactorySceneTest, APourThatWasStoppedEarlyStartsNothingLater)
 {
     StartPlaying();

@@ -1,12 +1,14 @@
 #include "views/buttons/FactoryUI.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/tools/IconDistributMgr.h"
 #include "framework/tools/Util.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "simulation/routes/PosMgr.h"
 #include "views/scene/FactoryView.h"
+#include "views/scene/ViewDistribeMgr.h"
 
 namespace tide {
 
@@ -26,9 +28,11 @@ void FactoryUI::SetData(FactoryView& scene)
     factoryView = &scene;
     // In the lagoon the trucks are barges.
     const FactoryInfo& factory = scene.factoryInfo;
-    Util::SetSprite(&UIGroups.At<Image>("TranslatorUI/No_bld/Canvas/Heading/Icon"),
+    SceneObject& truckHeading = UIGroups.At("TranslatorUI/No_bld/Canvas/Heading");
+    Util::SetSprite(&truckHeading.At<Image>("Icon"),
                     IconDistributMgr::GetUpgradeIcomPath(factory.FactoryID,
                                                          factory.Level(LVProfitType::TranslatorNum).refLv.Sprite));
+    truckHeading.At<Label>("Text").SetText(ViewDistribeMgr::GarbageCarName(factory.FactoryID));
     orderSystemProxy.SetData(scene);
     arrowProxy.ArrowChange(factory);
     Refresh();

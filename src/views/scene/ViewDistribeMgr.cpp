@@ -6,7 +6,7 @@ namespace tide::ViewDistribeMgr {
 namespace {
 
 constexpr int VariantCount = 3;
-constexpr int LagoonVariant = 2; // its big truck is a hovercraft
+constexpr int LagoonVariant = 2; // its trucks are barges, and its big truck is a hovercraft
 constexpr int FrostVariant = 3;  // its ship is an icebreaker
 
 int Variant(int factoryID)
@@ -31,6 +31,11 @@ PooledModel OutOfSight(PooledModel model)
 PooledModel GetGarbageCar(int factoryID)
 {
     return OutOfSight(Numbered("Truck", "truck_w0", Variant(factoryID)));
+}
+
+std::string_view GarbageCarName(int factoryID)
+{
+    return Variant(factoryID) == LagoonVariant ? "Barge" : "Truck";
 }
 
 PooledModel GetCarModel(int factoryID)

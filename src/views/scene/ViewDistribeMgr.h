@@ -6,6 +6,8 @@
 namespace tide::ViewDistribeMgr {
 
 PooledModel GetGarbageCar(int factoryID);
+/// What the garbage trucks are called where they stand for sale: barges in the lagoon.
+std::string_view GarbageCarName(int factoryID);
 /// A forklift.
 PooledModel GetCarModel(int factoryID);
 PooledModel GetBigTruckModel(int factoryID, SceneObject& parent);
