@@ -29,6 +29,7 @@
 #include "monetisation/RateMgr.h"
 #include "screens/boosts/BoostMgr.h"
 #include "screens/chests/ChestMgr.h"
+#include "screens/fly/OwedRewards.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
 #include "screens/idle/AchievementMgr.h"
 #include "screens/idle/SpinMgr.h"
@@ -117,10 +118,11 @@ void Launch::InitLogic()
 
     PlayerInputMgr::Instance().Init();
 
-    // Missions, unlocks and flying icons
+    // Missions, unlocks, what the last run left owing, and flying icons
     MissionMgr::Instance().Init();
     MesUploadMgr::Instance().Init();
     FactoryUnlockMgr::Instance().Init();
+    OwedRewards::Instance().Init();
     ShowFlyEffectMgr::Instance().init();
 
     // The views, and the guides that point at them

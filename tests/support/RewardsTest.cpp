@@ -10,6 +10,7 @@
 #include "monetisation/NotAdsMgr.h"
 #include "screens/boosts/BoostMgr.h"
 #include "screens/chests/ChestMgr.h"
+#include "screens/fly/OwedRewards.h"
 #include "screens/idle/AchievementMgr.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/offline/OfflineMgr.h"
@@ -45,6 +46,7 @@ void RewardsTest::StartManagers()
     FactoryMgr::Instance().Init();
     TimeMgr::Instance().Init();
     MissionMgr::Instance().Init();
+    OwedRewards::Instance().Init();
     ManagerCardReader::Instance().Init();
 }
 

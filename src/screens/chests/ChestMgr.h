@@ -37,7 +37,7 @@ public:
     void OpenFreeMgrChest();
 
     /// Rolls a chest of that kind and opens the chest window. What the window has not paid by the time the game is
-    /// saved is paid then.
+    /// saved is paid then; until it is paid it is owed in the save.
     void Reveal(const ChestInfo& chest);
     /// Null until a chest has been opened.
     const std::shared_ptr<OpenedChest>& LastOpened() const { return lastOpened; }

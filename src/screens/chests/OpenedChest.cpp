@@ -1,27 +1,23 @@
 #include "screens/chests/OpenedChest.h"
 
-#include "cards/ManagerCardMgr.h"
-#include "engine/core/Numbers.h"
-#include "simulation/currency/CurrencyMgr.h"
+#include "screens/fly/OwedRewards.h"
+
+#include <utility>
 
 namespace tide {
 
 OpenedChest::OpenedChest(const RefChest& row, std::vector<ChestRewardData> rewards)
-    : refChest(row), rewardList(std::move(rewards)), applied(rewardList.size())
+    : refChest(row), rewardList(std::move(rewards))
 {
+    for (const ChestRewardData& reward : rewardList)
+        debts.push_back(reward.IsCard()
+                            ? OwedRewards::Instance().Owe(OwedKind::Pieces, reward.rewardCount, reward.rewardID)
+                            : OwedRewards::Instance().Owe(OwedKind::Cash, reward.rewardCount));
 }
 
 void OpenedChest::Apply(std::size_t index)
 {
-    if (applied.at(index))
-        return;
-    applied[index] = true;
-
-    const ChestRewardData& reward = rewardList[index];
-    if (reward.rewardType == ChestRewardType::Cash)
-        CurrencyMgr::Instance().AddCoin_reward(reward.rewardCount);
-    else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(reward.rewardID))
-        card->AddPiece(ToInt(reward.rewardCount));
+    OwedRewards::Instance().Pay(std::exchange(debts.at(index), 0));
 }
 
 void OpenedChest::ApplyAll()

@@ -1,4 +1,5 @@
-// The rewards of a chest from the moment it leaves the stock until all of them are paid. Each is paid exactly once.
+// The rewards of a chest from the moment it leaves the stock until all of them are paid. Each is paid exactly once, and
+// is in the save as owed until then.
 #pragma once
 
 #include "cards/CardProgress.h"
@@ -33,7 +34,7 @@ public:
     void ApplyAll();
 
 private:
-    std::vector<bool> applied;
+    std::vector<int> debts; ///< the number of each reward's debt; 0 once paid
 };
 
 } // namespace tide

@@ -2,25 +2,15 @@
 
 #include "framework/pools/ObjectPool.h"
 #include "framework/windows/UIRootTwoD.h"
+#include "screens/fly/OwedRewards.h"
 #include "screens/fly/UIFLyProxy.h"
 #include "screens/main/BattleWindow.h"
-#include "simulation/currency/CurrencyMgr.h"
 
 namespace tide {
 namespace {
 
 constexpr float BurstRadius = 0.75f;
 constexpr float StartSize = 1, EndSize = 0.8f;
-
-void Pay(CurrencyType currency, double amount)
-{
-    if (amount <= 0)
-        return;
-    if (currency == CurrencyType::Diamond)
-        CurrencyMgr::Instance().AddDiamond(amount);
-    else
-        CurrencyMgr::Instance().AddCoin_reward(amount);
-}
 
 } // namespace
 
@@ -54,8 +44,9 @@ void ShowFlyEffectMgr::FlyReward(CurrencyType currency, Vec3 start, int count, d
     const BattleTopProxy& counters = *BattleWindow::Instance().battleTopProxy;
     const bool diamonds = currency == CurrencyType::Diamond;
     const SceneObject& counter = diamonds ? counters.DiamondImg : counters.GoldImg;
+    const int debt = OwedRewards::Instance().Owe(diamonds ? OwedKind::Diamonds : OwedKind::Cash, amount);
     ShowFlyEffect(start, counter.Position(), count, diamonds ? DiamondIcon : CashIcon,
-                  [currency, amount] { Pay(currency, amount); });
+                  [debt] { OwedRewards::Instance().Pay(debt); });
 }
 
 void ShowFlyEffectMgr::eventCallFly(MsgArgs args)
