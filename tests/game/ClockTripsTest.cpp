@@ -60,6 +60,26 @@ struct OfflineTrip {
     std::vector<Return> returns;
 };
 
+TEST_F(ClockTrips, OfflineTimeIsPaidOnceAndAClockPutRightLocksLittle)
+{
+    const OfflineTrip trips[] = {
+        {"two hours back and forth", {{2 * Hour, 2 * Hour}, {-2 * Hour, 0}, {2 * Hour, 0}, {Hour, Hour}}},
+        {"the same in steps", {{-2 * Hour, 0}, {Hour, 0}, {Hour, 0}, {Hour, Hour}}},
+        {"ten years back and forth",
+         {{TenYears, 10 * Hour}, {-TenYears, 0}, {TenYears, 0}, {-TenYears, 0}, {TenYears, 0}}},
+        // The clock ran ahead and was put right: what follows pays as ever, and trips after it pay nothing twice.
+        {"ten years ahead, then right",
+         {{TenYears, 10 * Hour}, {-TenYears, 0}, {2 * Hour, 2 * Hour}, {-Hour, 0}, {Hour, 0}, {Hour, Hour}}},
+        {"five hours ahead, then right", {{5 * Hour, 5 * Hour}, {-5 * Hour, 0}, {3 * Hour, 0}, {3 * Hour, Hour}}},
+    };
+    StartPlaying();
+    for (const OfflineTrip& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        for (const auto& [away, earned] : trip.returns)
+            EXPECT_NEAR(ComeBack(away), earned, Slack) << away;
+    }
+}
+
 TEST_F(ClockTrips, AClockBefore1970StartsCleanlyAndPays)
 {
     WallClock::Set(-365 * Day + 12 * Hour); // noon UTC on 1 January 1969
