@@ -80,6 +80,26 @@ TEST_F(ClockTrips, OfflineTimeIsPaidOnceAndAClockPutRightLocksLittle)
     }
 }
 
+TEST_F(ClockTrips, NoDateIsSignedTwice)
+{
+    const std::vector<std::pair<double, bool>> trips[] = {
+        // Each: how long the game stays closed, and whether a day can then be signed.
+        {{Day, true}, {-6 * Day, false}, {6 * Day, false}, {Day, true}},
+        // A clock that ran ahead and was put right signs again the next day, but not again on the date ahead.
+        {{TenYears, true}, {-TenYears, false}, {Day, true}, {TenYears - Day, false}, {Day, true}},
+    };
+    for (const auto& trip : trips) {
+        game.Reset();
+        Preferences::DeleteAll();
+        StartPlaying();
+        ASSERT_TRUE(StartAndSign(Day));
+        for (const auto& [closed, signs] : trip) {
+            SCOPED_TRACE(closed / Day);
+            EXPECT_EQ(StartAndSign(closed), signs);
+        }
+    }
+}
+
 TEST_F(ClockTrips, AClockBefore1970StartsCleanlyAndPays)
 {
     WallClock::Set(-365 * Day + 12 * Hour); // noon UTC on 1 January 1969
