@@ -38,7 +38,7 @@ TEST_F(LocalSaveTest, AbsentKeysAndOtherTypesGiveTheDefaultInSilence)
 TEST_F(LocalSaveTest, RubbishIsReportedAndLeftAlone)
 {
     for (const char* text :
-         {"rubbish", "NaN", "-5", "1e999", "[1]", R"({"target":[1,"x"]})", R"({"target":[3000000000]})"}) {
+         {"rubbish", "NaN", "-99999999999", "1e999", "[1]", R"({"target":[1,"x"]})", R"({"target":[3000000000]})"}) {
         SCOPED_TRACE(text);
         LocalSave::SetString("key", text);
         EXPECT_EQ(LocalSave::GetDouble("key", 7, {0}), 7);

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(, DamagedRewards,
                                          "CompleteMissionGroupCount_1", "MissionState_1004", "1_MissionDataID_0",
                                          "1_MissionDataID_2", "1_CurMissiongState_0", "1_MissionTarget_2",
                                          "1_MissionReward_2", "1_MissionCur_2", "TruckCount_1", "SignInDay",
-                                         "LastSignedTime", "OfflineDate", "OfflineUncollected", "OwedRewards",
+                                         "LastSignedTime", "SignedDates", "OfflineDate", "OfflineLatestDate",
+                                         "OfflineEraDate", "OfflineUncollected", "OwedRewards",
                                          "BoostTotalTime_Boost_x2"),
                          [](const auto& key) { return std::string(key.param); });
 

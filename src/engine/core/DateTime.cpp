@@ -14,7 +14,6 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr std::int64_t MillisecondsPerDay = DateTime::SecondsPerDay * 1000;
-constexpr std::int64_t MinUnixSeconds = -62'135'596'800; // the first second of the year 1
 constexpr int LastYear = 9999;
 
 chrono::year_month_day CalendarDay(int year, int month, int day)

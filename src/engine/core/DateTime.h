@@ -12,7 +12,8 @@ namespace tide {
 class DateTime {
 public:
     static constexpr std::int64_t SecondsPerDay = 86'400;
-    /// The last second of the year 9999. Readings never leave the years 1 to 9999.
+    /// The first second of the year 1 and the last of the year 9999. Readings never leave those years.
+    static constexpr std::int64_t MinUnixSeconds = -62'135'596'800;
     static constexpr std::int64_t MaxUnixSeconds = 253'402'300'799;
 
     /// 1970-01-01 00:00.

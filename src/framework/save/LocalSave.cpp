@@ -60,7 +60,7 @@ std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue, SaveRange
 
 std::int64_t GetTimeStamp(std::string_view key, std::int64_t defaultValue)
 {
-    return GetInt64(key, defaultValue, {0, DateTime::MaxUnixSeconds});
+    return GetInt64(key, defaultValue, {DateTime::MinUnixSeconds, DateTime::MaxUnixSeconds});
 }
 
 bool GetBool(std::string_view key, bool defaultValue)

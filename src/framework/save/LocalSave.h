@@ -39,7 +39,8 @@ double GetDouble(std::string_view key, double defaultValue = 0, SaveRange<double
 void SetDouble(std::string_view key, double value);
 std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0, SaveRange<std::int64_t> range = {});
 void SetInt64(std::string_view key, std::int64_t value);
-/// Unix seconds written by `SetInt64`, held to the range in which date arithmetic is safe.
+/// Unix seconds written by `SetInt64`, held to the range in which date arithmetic is safe. A clock set before 1970
+/// writes negative ones.
 std::int64_t GetTimeStamp(std::string_view key, std::int64_t defaultValue = 0);
 DateTime GetDate(std::string_view key, DateTime defaultValue);
 void SetDate(std::string_view key, DateTime value);

@@ -47,6 +47,8 @@ private:
     bool away = false;
     bool owedFromLastRun = false;
     std::int64_t offlineDate = 0; ///< when the game last went away or came back, in Unix seconds; 0 for never
+    std::int64_t latestDate = 0;  ///< the latest such instant, which a clock set back does not undo
+    std::int64_t eraDate = 0;     ///< the same since the clock last went back by more than the limit
     OfflineReward uncollected;
 };
 

@@ -15,6 +15,13 @@ namespace {
 
 constexpr std::string_view SignDayKey = "SignInDay";
 constexpr std::string_view LastSignedKey = "LastSignedTime";
+constexpr std::string_view SignedDatesKey = "SignedDates";
+
+/// Days since 1970-01-01, by the calendar that `date` was read from.
+int DayNumber(DateTime date)
+{
+    return date.Date().DaysSince(DateTime());
+}
 
 void Pay(const RefSign& day, int times)
 {
@@ -43,6 +50,9 @@ void SignMgr::Init()
         signInfoList.push_back({row});
     signDay = LocalSave::GetInt(SignDayKey, 0, {0});
     lastSignedTime = LocalSave::GetDate(LastSignedKey, WallClock::Today().AddDays(-1));
+    signedDates = LocalSave::GetList(SignedDatesKey);
+    if (signedDates.empty() && signDay > 0 && LocalSave::HasKey(LastSignedKey))
+        signedDates.push_back(DayNumber(lastSignedTime)); // a save from before the dates were kept
     RefreshStates();
 }
 
@@ -71,7 +81,9 @@ void SignMgr::TrySign(int day, bool isAD)
 
     LocalSave::SetInt(SignDayKey, ++signDay);
     Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);
-    SignedToday();
+    CountFromToday();
+    signedDates.push_back(DayNumber(lastSignedTime));
+    LocalSave::SetList(SignedDatesKey, signedDates);
     RefreshStates();
     Pay(info->refSign, isAD ? 2 : 1);
     Send::SendMsg(SendType::SignDayChange, signDay);
@@ -86,22 +98,25 @@ const SignInfo* SignMgr::GetSignInfo(int day) const
 void SignMgr::RefreshStates()
 {
     // Travelling west can put the last signing one day ahead. Any more, and the clock was wrong: without this the
-    // next day would stay locked until the calendar had caught up.
-    const int dayInterval = WallClock::Today().DaysSince(lastSignedTime);
+    // next day would stay locked until the calendar had caught up. A date that has been signed stays signed, though,
+    // or setting the clock back and forth again would pay a second time on it.
+    const DateTime today = WallClock::Today();
+    const int dayInterval = today.DaysSince(lastSignedTime);
     if (dayInterval < -1)
-        SignedToday();
+        CountFromToday();
+    const bool due = dayInterval >= 1 && std::ranges::find(signedDates, DayNumber(today)) == signedDates.end();
 
     for (SignInfo& info : signInfoList) {
         if (info.refSign.Day <= signDay)
             info.signState = SignState::Signed;
-        else if (info.refSign.Day - 1 == signDay && dayInterval >= 1)
+        else if (info.refSign.Day - 1 == signDay && due)
             info.signState = SignState::CanSign;
         else
             info.signState = SignState::SignLock;
     }
 }
 
-void SignMgr::SignedToday()
+void SignMgr::CountFromToday()
 {
     lastSignedTime = WallClock::Today();
     LocalSave::SetDate(LastSignedKey, lastSignedTime);

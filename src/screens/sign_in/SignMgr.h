@@ -35,11 +35,12 @@ public:
 
 private:
     void RefreshStates();
-    void SignedToday();
+    void CountFromToday();
 
     std::vector<SignInfo> signInfoList;
     int signDay = 0;
-    DateTime lastSignedTime;
+    DateTime lastSignedTime;      ///< the local date from which the next day is counted
+    std::vector<int> signedDates; ///< the local dates signed on, as days since 1970-01-01
 };
 
 } // namespace tide
