@@ -117,6 +117,32 @@ TEST_F(UiLayoutTest, PairsOfLettersAreKerned)
     EXPECT_LT(font.Kerning(font.Find('T'), font.Find('o')), 0);
 }
 
+TEST_F(UiLayoutTest, FiguresAreEvenlySpacedSoThatANumberReadsAsOneWord)
+{
+    // Blank ems between the ink of each glyph and the next, as the layout places them.
+    const auto gaps = [](std::string_view text) {
+        TextLayout layout;
+        layout.Arrange(text, {}, Vec2(1000));
+        std::vector<float> between;
+        for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+            const PlacedGlyph &left = layout.glyphs[i - 1], &right = layout.glyphs[i];
+            between.push_back((right.pen.x + right.glyph->ink.min.x * layout.fontSize) -
+                              (left.pen.x + left.glyph->ink.max.x * layout.fontSize));
+        }
+        return between;
+    };
+    constexpr float Even = 0.01f; // of the gap, which is about a twelfth of an em
+
+    const std::vector<float> figures = gaps("0123456789044117");
+    const auto [fewest, most] = std::ranges::minmax(figures);
+    EXPECT_GT(fewest, 0);
+    EXPECT_NEAR(most, fewest, fewest * Even);
+
+    // The point and the letter of a shortened number stand no further off than a little over a figure's gap.
+    for (const std::string_view number : {"316.44K", "1.02K", "24.48M"})
+        EXPECT_LT(std::ranges::max(gaps(number)), 1.5f * fewest) << number;
+}
+
 TEST_F(UiLayoutTest, ARoundBarKeepsItsEndUntilItIsTooShortAndIsThenCut)
 {
     Image& bar = Show(R"(<image name="Bar" size="200 20" radius="10"/>)").At<Image>("Bar");
