@@ -117,6 +117,44 @@ TEST_F(UiLayoutTest, PairsOfLettersAreKerned)
     EXPECT_LT(font.Kerning(font.Find('T'), font.Find('o')), 0);
 }
 
+TEST_F(UiLayoutTest, FiguresAreEvenlySpacedSoThatANumberReadsAsOneWord)
+{
+    // The blank between the ink of each glyph and the next, in canvas units, as the layout places them.
+    const auto gaps = [](std::string_view text) {
+        TextLayout layout;
+        layout.Arrange(text, {}, Vec2(1000));
+        std::vector<float> between;
+        for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+            const PlacedGlyph &left = layout.glyphs[i - 1], &right = layout.glyphs[i];
+            between.push_back((right.pen.x + right.glyph->ink.min.x * layout.fontSize) -
+                              (left.pen.x + left.glyph->ink.max.x * layout.fontSize));
+        }
+        return between;
+    };
+    constexpr float Even = 0.01f; // a share of the gap
+
+    const std::vector<float> figures = gaps("0123456789044117");
+    const auto [fewest, most] = std::ranges::minmax(figures);
+    EXPECT_GT(fewest, 0);
+    EXPECT_NEAR(most, fewest, fewest * Even);
+
+    // The point and the letter of a shortened number stand no further off than a little over a figure's gap.
+    for (const std::string_view number : {"316.44K", "1.02K", "24.48M"})
+        EXPECT_LT(std::ranges::max(gaps(number)), 1.5f * fewest) << number;
+
+    // Each figure's picture holds its ink where the layout puts it.
+    for (const char32_t figure : std::u32string_view(U"0123456789")) {
+        const Glyph& glyph = Font::Instance().Find(figure);
+        const Texels picture = glyph.Load();
+        int firstInked = picture.width;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < firstInked; ++x)
+                if (picture.rgba[std::size_t(y * picture.width + x) * Texels::Channels] >= 128)
+                    firstInked = x;
+        EXPECT_NEAR(firstInked, (glyph.ink.min.x - glyph.field.min.x) * Glyph::TexelsPerEm, 1) << char(figure);
+    }
+}
+
 TEST_F(UiLayoutTest, ARoundBarKeepsItsEndUntilItIsTooShortAndIsThenCut)
 {
     Image& bar = Show(R"(<image name="Bar" size="200 20" radius="10"/>)").At<Image>("Bar");

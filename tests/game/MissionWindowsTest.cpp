@@ -1,8 +1,11 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "screens/missions/FreeDiamondsWindow.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/missions/MissionWindow.h"
@@ -66,6 +69,27 @@ TEST_F(MissionWindowsTest, TheFingerLeadsFromTheFirstGoToTheFirstReward)
     TapAndSettle(Finger);
     EXPECT_TRUE(WindowMgr::IsOpen("AutoAreaUpgradeWindow"));
     EXPECT_EQ(RowUnderFinger(), "none");
+}
+
+TEST_F(MissionWindowsTest, TheGroupsProgressRunsClearOfItsTitle)
+{
+    StartPlaying();
+    Raise(LVProfitType::PackCarCap, 2);
+    TapAndSettle(PanelRow(1, "btn"));
+
+    // Both in the space of the bar that holds them.
+    const auto boxOf = [](const SceneObject& object) {
+        return object.Require<UiRect>().LocalBox().Moved(Vec2(object.LocalPosition()));
+    };
+    const SceneObject& bar = playtest::Require("Mission/bg/total/bg");
+    Image& fill = bar.At<Image>("slider");
+    Label& title = bar.At<Label>("txtFill");
+    const Vec2 align = title.Style().align, block = title.Arranged().size;
+    const Box text = Box::Around(Vec2(0), block).Moved(boxOf(title.Object()).PointAt(align) - block * (align - 0.5f));
+
+    EXPECT_EQ(title.Text(), "Complete all <color=#FFFF00> 1/3</color>");
+    EXPECT_FLOAT_EQ(fill.Fill(), 1.f / 3);
+    EXPECT_TRUE(boxOf(fill.Object()).Overlap(text).IsEmpty());
 }
 
 TEST_F(MissionWindowsTest, ThePanelPaysTwoGroupsThroughTheFreeDiamondsWindowAndRetires)

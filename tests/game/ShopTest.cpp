@@ -1,5 +1,8 @@
 #include "cards/ManagerCardMgr.h"
 #include "cards/windows/ManagerShowWindow.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "screens/chests/ChestMgr.h"
 #include "screens/chests/ChestWindow.h"
 #include "screens/shop/ShopWindow.h"
@@ -192,6 +195,28 @@ TEST_F(Shop, ATimeWarpPaysOnceAndItsPageIsRemembered)
     TapAndSettle("TimeWarp/plane/item/BG/btnBuy");
     EXPECT_EQ(TextAt("Win_MsgTipWindow/imgBG/txtTitle"), "Not much diamonds");
     EXPECT_EQ(Cash(), expected);
+}
+
+TEST_F(Shop, APageScrolledToStartsWithItsTitleClearOfTheAwning)
+{
+    // How far the page's title stands below the awning's lower edge, in canvas units.
+    const auto clearance = [](std::string_view page) {
+        const SceneObject& window = ShopWindow::Instance().Object();
+        const SceneObject& awning = window.At("Root/Top/Awning");
+        const SceneObject& title = window.At(fmt::format("Root/Scroll/groups/{}/title", page));
+        const float middle = Ui::ScreenToLocal(awning, Ui::ScreenPoint(title).value()).value().y;
+        return awning.Require<UiRect>().LocalBox().min.y - (middle + title.Require<UiRect>().Size().y / 2);
+    };
+    using enum ShopPageType;
+    for (const glm::ivec2& screen : {glm::ivec2(1536, 2048), glm::ivec2(750, 1334)}) {
+        Screen::Resize(screen.x, screen.y);
+        for (const auto& [page, name] : {std::pair(Chest, "Chest"), std::pair(TimeWarp, "TimeWarp")}) {
+            ShopWindow::OpenWindow(page);
+            game.Run(0.5);
+            EXPECT_GT(clearance(name), 0) << name << " at " << screen.x << "x" << screen.y;
+            TapAndSettle("Win_ShopWindow/Root/Top/Btn_closed");
+        }
+    }
 }
 
 } // namespace

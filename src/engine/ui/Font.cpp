@@ -19,6 +19,18 @@ constexpr int Oversampling = 4; // pixels of the sharp image to a texel of the f
 constexpr int PixelsPerEm = Glyph::TexelsPerEm * Oversampling;
 constexpr float UnitsPerEm = PixelsPerEm * 64; // FreeType counts in 64ths of a pixel
 
+bool IsFigure(char32_t character)
+{
+    return character >= '0' && character <= '9';
+}
+
+Box InkOf(const FT_GlyphSlot slot)
+{
+    FT_BBox ink;
+    FT_Outline_Get_CBox(&slot->outline, &ink);
+    return {Vec2(ink.xMin, ink.yMin) / UnitsPerEm, Vec2(ink.xMax, ink.yMax) / UnitsPerEm};
+}
+
 } // namespace
 
 struct Font::Face {
@@ -50,6 +62,12 @@ Font::Font() : face(std::make_unique<Face>())
         FT_New_Memory_Face(face->library, bytes, FT_Long(face->file.size()), 0, &face->outlines) != 0 ||
         FT_Set_Pixel_Sizes(face->outlines, 0, PixelsPerEm) != 0 || !stbtt_InitFont(&face->pairs, bytes, 0))
         Fail("the font {} cannot be read", FontFile);
+
+    // The face spaces its figures unevenly (its 4 stands off more than twice as far as its 0 or 3), which breaks a
+    // number such as 316.44K in two. Each figure keeps its ink and takes the zero's side bearings.
+    const FT_GlyphSlot zero = face->Load(FT_Get_Char_Index(face->outlines, '0'));
+    const float advance = float(zero->metrics.horiAdvance) / UnitsPerEm;
+    figureBearing = (advance - InkOf(zero).Size().x) / 2;
 }
 
 Font::~Font() = default;
@@ -68,15 +86,22 @@ const Glyph& Font::Find(char32_t character)
     const FT_GlyphSlot slot = face->Load(glyph.index);
     glyph.advance = float(slot->metrics.horiAdvance) / UnitsPerEm;
     if (slot->outline.n_points > 0 && character >= ' ') {
-        FT_BBox ink;
-        FT_Outline_Get_CBox(&slot->outline, &ink);
-        const float texelsPerUnit = Glyph::TexelsPerEm / UnitsPerEm;
-        const Box texels = Box{glm::floor(Vec2(ink.xMin, ink.yMin) * texelsPerUnit),
-                               glm::ceil(Vec2(ink.xMax, ink.yMax) * texelsPerUnit)}
+        glyph.ink = InkOf(slot);
+        if (IsFigure(character))
+            SetEvenly(glyph);
+        const Box texels = Box{glm::floor(glyph.ink.min * float(Glyph::TexelsPerEm)),
+                               glm::ceil(glyph.ink.max * float(Glyph::TexelsPerEm))}
                                .Grown(Glyph::ReachTexels);
         glyph.field = {texels.min / float(Glyph::TexelsPerEm), texels.max / float(Glyph::TexelsPerEm)};
     }
     return glyph;
+}
+
+void Font::SetEvenly(Glyph& figure) const
+{
+    figure.inkOffset = figureBearing - figure.ink.min.x;
+    figure.ink = figure.ink.Moved({figure.inkOffset, 0});
+    figure.advance = figure.ink.max.x + figureBearing;
 }
 
 float Font::Kerning(const Glyph& left, const Glyph& right) const
@@ -98,7 +123,7 @@ Texels Font::DrawField(const Glyph& glyph) const
     bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
 
     FT_Outline& outline = face->Load(glyph.index)->outline;
-    const glm::ivec2 corner = glm::round(glyph.field.min * UnitsPerEm);
+    const glm::ivec2 corner = glm::round((glyph.field.min - Vec2(glyph.inkOffset, 0)) * UnitsPerEm);
     FT_Outline_Translate(&outline, -corner.x, -corner.y);
     FT_Outline_Get_Bitmap(face->library, &outline, &bitmap);
 

@@ -22,7 +22,9 @@ public:
     char32_t character = 0;
     unsigned index = 0; // in the font file
     float advance = 0;
-    Box field; // what the picture covers, from the pen; empty for a blank
+    Box ink;             // the outline's extent, from the pen; empty for a blank
+    Box field;           // what the picture covers, from the pen; empty for a blank
+    float inkOffset = 0; // how far right of where the face sets it the outline is drawn
 };
 
 class Font : public Singleton<Font> {
@@ -41,7 +43,11 @@ public:
 private:
     struct Face;
 
+    /// Gives a figure the side bearings of the face's zero, keeping its ink.
+    void SetEvenly(Glyph& figure) const;
+
     std::unique_ptr<Face> face;
+    float figureBearing = 0; // ems either side of a figure's ink
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 

@@ -9,6 +9,7 @@
 
 namespace tide {
 
+class Layout;
 class ScrollView;
 
 enum class ShopPageType { Top = 0, Chest = 3, TimeWarp = 5 };
@@ -30,6 +31,7 @@ private:
 
     ShopPageType pageType = ShopPageType::Top;
     ScrollView* scroll = nullptr;
+    Layout* pages = nullptr; // the scrolled content
     std::optional<ChestPanel> chestPanel;
     std::optional<TimeWarpPanel> timeWarp;
 };
