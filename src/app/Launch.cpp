@@ -165,7 +165,7 @@ void Launch::OnQuit()
 
 void Launch::SaveData()
 {
-    Guarded([] { Send::SendMsg(SendType::SaveGame); }); // one listener's fault must not cost the whole save
+    Send::SendMsgToEach(SendType::SaveGame); // one listener's fault costs only its own part of the save
     LocalSave::SaveAll();
 }
 

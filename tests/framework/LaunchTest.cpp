@@ -54,18 +54,21 @@ TEST_F(LaunchTest, SavesWhenFocusIsLostAndAtQuit)
     EXPECT_EQ(LocalSave::GetInt("Saves"), 2);
 }
 
-TEST_F(LaunchTest, AListenersFaultDoesNotCostTheSave)
+TEST_F(LaunchTest, AListenersFaultCostsOnlyItsOwnPartOfTheSave)
 {
+    Send::RegisterMsg(SendType::SaveGame, this, [] { Fail("a listener's fault"); }); // before all of the game's
     Start();
     RunFor(1);
     LocalSave::SetInt("Kept", 1);
-    Send::RegisterMsg(SendType::SaveGame, this, [] { Fail("a listener's fault"); });
+    Send::RegisterMsg(SendType::SaveGame, this, [] { LocalSave::SetInt("Written", 1); });
     Engine::SetFocus(false);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("a listener's fault")));
 
     RestartEngine();
     Preferences::Open(save.Path());
     EXPECT_EQ(LocalSave::GetInt("Kept"), 1);
+    EXPECT_EQ(LocalSave::GetInt("Written"), 1);
+    EXPECT_TRUE(LocalSave::HasKey("DoubleIncome_Time")) << "the double-income timer, which only a save writes";
 }
 
 } // namespace

@@ -65,6 +65,21 @@ TEST_F(SendTest, AnErrorEndsOnlyTheSendThatItIsIn)
     EXPECT_EQ(heard, "a");
 }
 
+TEST_F(SendTest, ASendToEachLogsAnErrorAndGoesOn)
+{
+    std::vector<std::string> errors;
+    Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(text);
+    });
+    Send::RegisterMsg(SendType::SaveGame, this, &SendTest::Throw);
+    Send::RegisterMsg(SendType::SaveGame, this, &SendTest::A);
+    Send::SendMsgToEach(SendType::SaveGame);
+    Log::SetSink({});
+    EXPECT_EQ(heard, "a");
+    EXPECT_EQ(errors, std::vector<std::string>{"broken handler"});
+}
+
 TEST_F(SendTest, ArgumentsArriveAsTheHandlerDeclaresThem)
 {
     const auto truck = std::make_shared<Truck>();

@@ -1,5 +1,6 @@
 // The integration kit against scripted outside services.
 #include "engine/Engine.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -15,6 +16,7 @@
 #include "monetisation/kit/Kestrane.h"
 #include "support/FrameworkTest.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace tide {
@@ -22,6 +24,30 @@ namespace {
 
 using namespace testing;
 using Status = ConsentService::Status;
+
+/// The shipped assets but for the kit's settings, for as long as it lives.
+class AssetsWithoutSettings {
+public:
+    AssetsWithoutSettings() : shipped(Assets::Folder())
+    {
+        namespace fs = std::filesystem;
+        const auto linkAllBut = [](const fs::path& from, const fs::path& to, std::string_view left) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(from))
+                if (entry.path().filename() != left)
+                    fs::create_symlink(entry.path(), to / entry.path().filename());
+        };
+        const fs::path kit = fs::path(copy.Path()) / "Kestrane";
+        linkAllBut(shipped, copy.Path(), "Kestrane");
+        fs::create_directory(kit);
+        linkAllBut(fs::path(shipped) / "Kestrane", kit, "Settings.xml");
+        Assets::SetFolder(copy.Path());
+    }
+    ~AssetsWithoutSettings() { Assets::SetFolder(shipped); }
+
+private:
+    std::string shipped;
+    TempFolder copy;
+};
 
 class Kit : public FrameworkTest {
 protected:
@@ -300,6 +326,42 @@ TEST_F(Kit, ItBootsOnlyOnceAndOnlyAtTheRoot)
     Play(1);
     EXPECT_EQ(ads->starts, 1);
     EXPECT_THAT(TakeEvents("minutes:"), SizeIs(1));
+}
+
+TEST_F(Kit, WithoutUsableSettingsItStopsWithOneWarningAndIsNotAskedAgain)
+{
+    const struct {
+        const char* name;
+        const char* settings; // none: there is no such file
+        const char* warning;
+    } cases[] = {
+        {"missing", nullptr, "Can't find JqKestrane Settings file."},
+        {"malformed", R"(<KestraneSettings enableFPS="maybe"/>)", R"(enableFPS is "maybe")"},
+    };
+    for (const auto& [name, settings, warning] : cases) {
+        SCOPED_TRACE(name);
+        std::optional<AssetsWithoutSettings> bare;
+        if (settings)
+            WriteAsset("Kestrane/Settings.xml", settings);
+        else
+            bare.emplace();
+        Restart();
+
+        std::vector<std::string> lines;
+        Log::SetSink([&lines](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Info)
+                lines.push_back(fmt::format("{}: {}", Log::LevelName(level), line));
+        });
+        Guarded(Boot); // as the engine runs the game's callbacks
+        for (int checkpoint = 0; checkpoint < 3; ++checkpoint) {
+            Guarded([] { JqAdMgr::Instance().ShowInterstitialAD(); });
+            Play(1);
+        }
+        Log::SetSink({});
+
+        EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("warning: "), HasSubstr(warning))));
+        EXPECT_EQ(ads->starts, 0);
+    }
 }
 
 TEST_F(Kit, KeysShipEmptyAndReachTheirServiceButNotTheLog)

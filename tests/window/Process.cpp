@@ -33,7 +33,18 @@ Process::Process(std::vector<std::string> command)
                                      0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (streams.Path() + "/errors").c_str(), O_WRONLY | O_CREAT,
                                      0600);
-    const int error = posix_spawnp(&id, arguments[0], &files, nullptr, arguments.data(), environ);
+    // Every signal as on a desktop, although a shell may have started the test with some of them ignored or blocked.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    const int error = posix_spawnp(&id, arguments[0], &files, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (error)
         throw std::runtime_error("cannot run " + command[0]);

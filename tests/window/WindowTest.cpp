@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -25,6 +26,28 @@ protected:
     Process StartGame() const { return Process({GAME_PROGRAM, "--save-dir", save.Path()}); }
     bool HasSaved(std::string_view text) const { return save.Read("save.json").find(text) != std::string::npos; }
 
+    /// On the bare main screen: the guide and the daily sign-in are behind it.
+    Process StartOnTheMainScreen() const
+    {
+        save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
+        return StartGame();
+    }
+    void WaitUntilLoaded()
+    {
+        desktop.FindWindow(375, 667);
+        ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
+    }
+
+    /// In the settings window. The change is saved within a few seconds, or at the end.
+    void TurnTheSoundOff() const
+    {
+        using namespace std::chrono_literals;
+        desktop.Click(342, 32);
+        std::this_thread::sleep_for(3s); // the window opens
+        desktop.Click(187, 270);
+        std::this_thread::sleep_for(500ms); // a frame or two, in which the game takes the tap
+    }
+
     static void ExpectRefusal(Process game, const char* reason)
     {
         EXPECT_EQ(game.ExitStatus(), 1) << reason;
@@ -38,14 +61,9 @@ protected:
 
 TEST_F(WindowTest, IsClickedInClosedAndLeavesItsSave)
 {
-    save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})"); // so that it opens on the bare main screen
-    Process game = StartGame();
-    desktop.FindWindow(375, 667);
-    ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
-
-    desktop.Click(342, 32); // the settings
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    desktop.Click(187, 270); // the sound switch
+    Process game = StartOnTheMainScreen();
+    WaitUntilLoaded();
+    TurnTheSoundOff();
     ASSERT_TRUE(Eventually([&] { return HasSaved(R"("OpenSound": 0)"); }));
     desktop.Close();
 
@@ -54,15 +72,20 @@ TEST_F(WindowTest, IsClickedInClosedAndLeavesItsSave)
     EXPECT_TRUE(HasSaved("OfflineDate"));
 }
 
-TEST_F(WindowTest, SavesOnASignalToEnd)
+TEST_F(WindowTest, SavesOnEverySignalToEndAndOutlivesABrokenPipe)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGPIPE}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
         std::filesystem::remove_all(save.Path());
-        Process game = StartGame();
-        desktop.FindWindow(375, 667);
+        Process game = StartOnTheMainScreen();
+        WaitUntilLoaded();
+        TurnTheSoundOff();
         game.Signal(signal);
+        if (signal == SIGPIPE)
+            game.Signal(SIGTERM); // comes after it, and so finds the game still there
+
         EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
-        EXPECT_TRUE(HasSaved("}"));
+        EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
@@ -18,6 +19,7 @@ constexpr int LongestSleep = 1000; // milliseconds without focus, after which a 
 MainLoop::MainLoop(GlWindow& window) : window(window)
 {
     FitScreen();
+    QuitSignals::Catch();
 }
 
 void MainLoop::Run()
@@ -26,7 +28,7 @@ void MainLoop::Run()
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             Handle(event);
-        if (quitting)
+        if (quitting || QuitSignals::HaveCome())
             break;
 
         ObeyDeviceWishes();

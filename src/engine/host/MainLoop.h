@@ -17,7 +17,7 @@ class MainLoop {
 public:
     explicit MainLoop(GlWindow& window);
 
-    /// Returns once the window is closed, or SIGINT or SIGTERM has come, and the game has been told.
+    /// Returns once the window is closed, or a signal to end has come (see QuitSignals.h), and the game has been told.
     void Run();
 
 private:

@@ -1,5 +1,7 @@
 #include "framework/bus/Send.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace tide {
@@ -25,7 +27,7 @@ void Send::UnregisterAll(const void* owner)
         delivery.cancelled |= delivery.handler.BelongsTo(owner);
 }
 
-void Send::Broadcast(SendType type, MsgArgs args)
+void Send::Broadcast(SendType type, MsgArgs args, Faults faults)
 {
     const struct PopOnExit {
         std::vector<Delivery>& stack;
@@ -37,7 +39,11 @@ void Send::Broadcast(SendType type, MsgArgs args)
         underWay.push_back({handler});
     for (std::size_t i = start.size; i < underWay.size(); ++i) {
         const Delivery delivery = underWay[i]; // a copy: a nested send may move the stack
-        if (!delivery.cancelled)
+        if (delivery.cancelled)
+            continue;
+        if (faults == Faults::AreLogged)
+            Guarded([&] { delivery.handler(args); });
+        else
             delivery.handler(args);
     }
 }

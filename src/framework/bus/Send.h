@@ -11,7 +11,8 @@
 namespace tide {
 
 /// Handlers run at once, in order of registration. Registering or unregistering during a send changes only later
-/// sends. An exception from a handler reaches the sender, and the handlers after it miss that send.
+/// sends. An exception from a handler reaches the sender, and the handlers after it miss that send, unless the message
+/// is sent with `SendMsgToEach`.
 class Send : public Singleton<Send> {
 public:
     /// Does nothing if the handler is registered for this type already. See `BroadcastCallBack` for its forms.
@@ -36,7 +37,16 @@ public:
     static void SendMsg(SendType type, const Args&... args)
     {
         const std::array<MsgValue, sizeof...(Args)> values{MsgValue(args)...};
-        Instance().Broadcast(type, MsgArgs(values));
+        Instance().Broadcast(type, MsgArgs(values), Faults::EndTheSend);
+    }
+
+    /// For a message that every handler must hear, such as `SaveGame`: an exception from one is logged, and the
+    /// handlers after it still run.
+    template <class... Args>
+    static void SendMsgToEach(SendType type, const Args&... args)
+    {
+        const std::array<MsgValue, sizeof...(Args)> values{MsgValue(args)...};
+        Instance().Broadcast(type, MsgArgs(values), Faults::AreLogged);
     }
 
 private:
@@ -44,8 +54,9 @@ private:
         BroadcastCallBack handler;
         bool cancelled = false;
     };
+    enum class Faults { EndTheSend, AreLogged };
 
-    void Broadcast(SendType type, MsgArgs args);
+    void Broadcast(SendType type, MsgArgs args, Faults faults);
     std::vector<BroadcastCallBack>& HandlersOf(SendType type) { return broadcastTable.at(static_cast<int>(type)); }
 
     std::array<std::vector<BroadcastCallBack>, SendTypeCount> broadcastTable;

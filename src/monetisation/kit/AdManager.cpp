@@ -41,6 +41,7 @@ void AdManager::Init()
 
     AdsHandler::Instance().OnInterCloseEvent.Add([this] { ResetInterTime(); });
     AdsHandler::Instance().Init();
+    started = true;
 }
 
 void AdManager::OnUpdate()
@@ -65,22 +66,22 @@ void AdManager::UpdatePacing()
 
 bool AdManager::IsInterstitialADReady() const
 {
-    return AdsHandler::Instance().IsInterstitialADReady();
+    return started && AdsHandler::Instance().IsInterstitialADReady();
 }
 
 bool AdManager::IsRewardADReady() const
 {
-    return AdsHandler::Instance().IsRewardADReady();
+    return started && AdsHandler::Instance().IsRewardADReady();
 }
 
 bool AdManager::IsBannerADReady() const
 {
-    return AdsHandler::Instance().IsBannerLoad();
+    return started && AdsHandler::Instance().IsBannerLoad();
 }
 
 float AdManager::GetBannerHeigh() const
 {
-    return AdsHandler::Instance().GetBannerHeigh();
+    return started ? AdsHandler::Instance().GetBannerHeigh() : 0;
 }
 
 bool AdManager::IsInterstitialCanShow() const

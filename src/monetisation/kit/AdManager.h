@@ -25,6 +25,8 @@ public:
     void Init();
     void OnUpdate() override;
 
+    /// Before `Init` nothing is loaded, and the handler below is not asked: without usable settings the kit never
+    /// starts it.
     bool IsInterstitialADReady() const;
     bool IsRewardADReady() const;
     bool IsBannerADReady() const;
@@ -51,6 +53,7 @@ private:
     float interIntervalTime = 0; ///< the pause between two interstitials
     float curInterTime = 0;      ///< how much of it has passed
     bool isReadyInterTime = false;
+    bool started = false; ///< by `Init`
 };
 
 } // namespace tide

@@ -1,5 +1,6 @@
 #include "monetisation/kit/JqKestraneBehaviour.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/templates/Templates.h"
 #include "framework/tools/Util.h"
@@ -27,7 +28,14 @@ void JqKestraneBehaviour::OnCreate()
 {
     if (Object().Parent())
         Fail("The JqKestrane object has to be at the root level.");
-    const KestraneSettings& settings = Kestrane::SDKSettings();
+    const KestraneSettings* settings = nullptr;
+    try {
+        settings = &Kestrane::SDKSettings();
+    } catch (const Error& unusable) {
+        // The game plays on without its outside services, and holds the ad removal, so this is no fault of play.
+        Log::Warning("{}", unusable.what());
+        return;
+    }
     if (Boot::Instance().instance) {
         Object().Destroy();
         return;
@@ -36,7 +44,7 @@ void JqKestraneBehaviour::OnCreate()
 
     Object().Add<JqCoDelegator>();
     Object().Add<JqSDKTime>();
-    if (settings.enableFPS)
+    if (settings->enableFPS)
         fpsText = &Templates::Instantiate("Kestrane/FrameRate", &Object()).At<Label>("Text");
     if (Tracking::TryIsAdvertisingTracking())
         Tracking::TryRequestTracking();
