@@ -19,6 +19,7 @@ class Sample : public BaseWindowWrapper<T> {
 public:
     std::string steps;
     bool failsToFill = false;
+    bool hasNothingToShow = false;
 
 private:
     void InitCtrl() override
@@ -34,6 +35,8 @@ private:
         steps += "preOpen ";
         if (failsToFill)
             Fail("no such row");
+        if (hasNothingToShow)
+            this->CloseWindow();
     }
     void InitMsg() override { this->Listen(SendType::LVUp, &Sample::Hear); }
     void OnOpen() override { steps += "open "; }
@@ -89,6 +92,17 @@ TEST_F(WindowsTest, StepsComeInOrderOnRealTime)
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WindowsTest, AWindowThatClosesItselfWhileOpeningIsNotAnnouncedAsOpen)
+{
+    WriteWindows("");
+    const int& opened = CountMessages(SendType::OpenWindow);
+    FirstWindow::Instance().hasNothingToShow = true;
+    WindowMgr::OpenWindow<FirstWindow>();
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(WindowMgr::IsOpen<FirstWindow>());
+    EXPECT_THAT(Shown(), IsEmpty());
 }
 
 TEST_F(WindowsTest, AWindowThatFailsToFillIsShownAllTheSame)

@@ -1,6 +1,7 @@
 #include "cards/ManagerCardMgr.h"
 #include "cards/windows/ManagerShowWindow.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "screens/chests/ChestMgr.h"
@@ -115,6 +116,29 @@ TEST_F(Shop, RewardsPaidByASaveAreStillRevealedAsNew)
     game.Run(3);
     EXPECT_TRUE(WindowMgr::IsOpen<ManagerShowWindow>());
     EXPECT_EQ(TextAt("Info/item/Slider/txtExp"), paid.PieceText());
+}
+
+TEST_F(Shop, ANewManagerIsCountedInFullViewUpToWhereTheChestLeavesIt)
+{
+    OpenShop(40);
+    TapAndSettle("rare/BG/btnBuy");
+    TapAndSettle("rare/BG/btnOpen");
+    game.Tap("Win_ChestWindow/btnClose");
+    ASSERT_TRUE(game.RunUntil([] { return WindowMgr::IsOpen<ManagerShowWindow>(); }, 1));
+    const CardProgress card = CardOf(Rewards()[0]).Progress();
+    ASSERT_GT(card.lv, 1);
+    const Image& fill = playtest::Require("Level/slider").Require<Image>();
+
+    game.Run(ManagerShowWindow::Instance().Info().animTime);
+    EXPECT_EQ(TextAt("levelbg/txtLevel"), "Lv0");
+    EXPECT_LT(fill.Fill(), 0.1f);
+    EXPECT_EQ(CountShown("Level/txtCount"), 0);
+
+    game.Run(3);
+    EXPECT_EQ(TextAt("levelbg/txtLevel"), TextAt("Info/item/Lv/txtLv"));
+    EXPECT_EQ(TextAt("Level/txtCount"), TextAt("Info/item/Slider/txtExp"));
+    EXPECT_EQ(TextAt("Level/txtCount"), card.PieceText());
+    EXPECT_FLOAT_EQ(fill.Fill(), card.Fill());
 }
 
 TEST_F(Shop, AChestThatGivesWayToAnotherPaysWhatItHolds)

@@ -99,5 +99,33 @@ TEST_F(GuideChainsTest, AChestOpenedBeforeItsHandAppearsLeavesNoHand)
     EXPECT_EQ(Preferences::GetInt("GuideOpenFreeChest", 0), 1);
 }
 
+TEST_F(GuideChainsTest, TheHireHandWaitsUntilTheManagersButtonCanBeSeen)
+{
+    StartPlaying();
+    const auto hand = [] { return CountShown("BtnManagers/Click"); };
+    WindowMgr::OpenWindow("ChestWindow"); // with no chest to show it shuts at once, and starts nothing
+    ChestMgr::Instance().GetChestInfo(ChestRarity::Rare)->OpenChest(true);
+    game.Run(1);
+    EXPECT_EQ(CountShown("BtnManagers/bg"), 0);
+    EXPECT_EQ(hand(), 0);
+
+    for (int taps = 0; taps < 10 && WindowMgr::IsOpen("ChestWindow"); ++taps) {
+        game.Tap("Win_ChestWindow/btnClose");
+        game.Run(2);
+        if (WindowMgr::IsOpen("ManagerShowWindow"))
+            TapAndSettle("Btn_great");
+    }
+    EXPECT_EQ(hand(), 1);
+
+    SceneObject& corner = playtest::Require("Root/Bottom/RightBottom");
+    const Vec3 home = corner.LocalPosition();
+    corner.SetLocalPosition(home + Vec3(2000, 0, 0));
+    game.Run(0.1);
+    EXPECT_EQ(hand(), 0);
+    corner.SetLocalPosition(home);
+    game.Run(0.1);
+    EXPECT_EQ(hand(), 1);
+}
+
 } // namespace
 } // namespace tide

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/bus/Send.h"
 #include "monetisation/FreeCashMgr.h"
+#include "simulation/factory/FactoryUnlockMgr.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "views/common/ModelParts.h"
@@ -139,6 +140,32 @@ TEST_F(FactorySceneTest, TheNextTruckForSaleIsABargeOnlyInTheLagoon)
     FactoryMgr::Instance().Switch(1);
     game.Run(3);
     EXPECT_EQ(TextAt(Heading), "Truck");
+}
+
+TEST_F(FactorySceneTest, ACollectorMakesItsEntranceOnlyInItsOwnFactory)
+{
+    StartPlaying();
+    const SceneObject& first = *SceneOnScreen().collectorViewDic.at(0).itemObj;
+    const auto entrances = [] { return CountShown("Effect_BuildUp*"); };
+    const auto rafts = [] { return CountShown("SeaGabCollectorShip*"); };
+    ASSERT_TRUE(game.RunUntil([&] { return rafts() == 0; }, 120, QuickFrame));
+
+    CurrencyMgr::Instance().GetInfo(1)->SetGold(FactoryUnlockMgr::UnlockPrice);
+    TapAndSettle("Btn_map");
+    game.Tap("02/Btn_money");
+    EXPECT_EQ(first.LocalScale(), Vec3(1));
+    game.Run(1);
+    EXPECT_EQ(entrances(), 0);
+    EXPECT_EQ(rafts(), 0);
+
+    CloseWindows();
+    Raise(LVProfitType::GarbageCollectorNum, 2);
+    const SceneObject& second = *SceneOnScreen().collectorViewDic.at(1).itemObj;
+    EXPECT_LT(second.LocalScale().y, 1);
+    game.Run(1);
+    EXPECT_EQ(entrances(), 1);
+    EXPECT_EQ(rafts(), 1);
+    EXPECT_EQ(second.LocalScale(), Vec3(1));
 }
 
 TEST_F(FactorySceneTest, APourThatWasStoppedEarlyStartsNothingLater)

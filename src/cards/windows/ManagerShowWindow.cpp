@@ -42,12 +42,16 @@ void ManagerShowWindow::OnPreOpen()
     txtRarity->SetText(RefLanguage::GetValue(EnumName(row.Rarity)));
     welcome->SetActive(lastLv == 0);
 
-    if (lastLv < 0) {
+    if (lastLv < 0)
         bar->Show(cardInfo->Progress());
-    } else {
-        bar->Show({.lv = lastLv});
+    else
+        bar->ShowStart(lastLv, cardInfo->Progress());
+}
+
+void ManagerShowWindow::OnOpen()
+{
+    if (lastLv >= 0) // in full view, so that no level is counted while the window is still fading in
         bar->CountTo(cardInfo->Progress());
-    }
 }
 
 } // namespace tide

@@ -20,6 +20,7 @@ public:
 private:
     void InitCtrl() override;
     void OnPreOpen() override;
+    void OnOpen() override;
 
     const ManagerCardInfo* cardInfo = nullptr;
     int lastLv = NoCount;

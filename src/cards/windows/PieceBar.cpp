@@ -20,6 +20,13 @@ void PieceBar::Show(const CardProgress& progress, std::string_view levelFormat)
     pieces.Object().SetActive(true);
 }
 
+void PieceBar::ShowStart(int lv, const CardProgress& goal)
+{
+    Show({.lv = lv});
+    pieces.SetText(goal.PieceText());
+    pieces.Object().SetActive(lv >= goal.lv);
+}
+
 void PieceBar::CountTo(const CardProgress& goal, std::function<void()> done)
 {
     Stop();

@@ -23,6 +23,8 @@ public:
 
     /// Also stops a count that is under way.
     void Show(const CardProgress& progress, std::string_view levelFormat = TightLevel);
+    /// The start of a count: `lv` and an empty bar, with `goal`'s pieces hidden while levels are still to come.
+    void ShowStart(int lv, const CardProgress& goal);
     /// Goes on from what is shown: fills the bar once for each level up to `goal`'s, and then to its pieces.
     void CountTo(const CardProgress& goal, std::function<void()> done = {});
     /// A count that is stopped never calls back.

@@ -61,8 +61,8 @@ enum class SendType {
     TryResetTipNew = 54,
     TryResetTipGuide = 55,
     RefreshAllFloorGain = 56,
-    PlayerClick = 57, ///< Vec3 release, Vec3 press (screen pixels)
-    CollectUnlock = 58,
+    PlayerClick = 57,         ///< Vec3 release, Vec3 press (screen pixels)
+    CollectUnlock = 58,       ///< int factory id
     AddGarbageAtSeaInfo = 59, ///< int factory id, int collector index, GarbageAtSeaInfo
     GarbageAtSeaNumRefresh = 60,
     AddCarInfo = 61,        ///< int factory id, CarInfo

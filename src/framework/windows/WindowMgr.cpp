@@ -36,7 +36,8 @@ void WindowMgr::OpenWindow(std::string_view name)
     Instance().openList.emplace_back(name);
     window->Object().SetAsLastSibling();
     window->DoOpen();
-    Send::SendMsg(SendType::OpenWindow, window->ClassName());
+    if (window->HasOpen()) // not one that found nothing to show, and closed itself
+        Send::SendMsg(SendType::OpenWindow, window->ClassName());
 }
 
 void WindowMgr::CloseWindow(std::string_view name)

@@ -1,22 +1,51 @@
 #include "guide/chains/GuideChain.h"
 
+#include "engine/core/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "guide/chains/GuideChainMgr.h"
 
 namespace tide {
 
+namespace {
+
+bool CanBeSeen(const SceneObject& target)
+{
+    if (!target.IsShown())
+        return false;
+    const std::optional<Vec2> middle = Ui::ScreenPoint(target);
+    return middle && *middle == glm::clamp(*middle, Vec2(0), Screen::Size());
+}
+
+} // namespace
+
 void GuideNode::Start()
 {
-    Hand().SetActive(true);
+    ShowHand();
     AwaitWindow();
+}
+
+void GuideNode::Update()
+{
+    if (pointing) {
+        const SceneObject* target = Target();
+        Hand().SetActive(!target || CanBeSeen(*target));
+    }
 }
 
 void GuideNode::Over()
 {
     Send::UnregisterAll(this);
+    pointing = false;
     Hand().SetActive(false);
+}
+
+void GuideNode::ShowHand()
+{
+    pointing = true;
+    Update();
 }
 
 void GuideNode::AwaitWindow()
@@ -32,7 +61,10 @@ void GuideChain::Init()
 
 bool GuideChain::Update()
 {
-    return CurGuideNode && CurGuideNode->IsOver() && Next();
+    if (!CurGuideNode)
+        return false;
+    CurGuideNode->Update();
+    return CurGuideNode->IsOver() && Next();
 }
 
 void GuideChain::LinkToMgr()

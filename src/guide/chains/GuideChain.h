@@ -11,12 +11,15 @@ namespace tide {
 
 class SceneObject;
 
-/// Shows a hand until a window opens or closes.
+/// Shows a hand until a window opens or closes. The hand is seen only while what it points at is: it waits for a
+/// button that has not appeared yet, or that stands outside the screen.
 class GuideNode {
 public:
     virtual ~GuideNode() = default;
 
     virtual void Start();
+    /// Every frame of normal play.
+    void Update();
     bool IsOver() const { return isOver; }
     virtual void Over();
 
@@ -25,6 +28,9 @@ protected:
     GuideNode(SendType until, std::string_view window) : until(until), window(window) {}
 
     virtual SceneObject& Hand() const = 0;
+    /// What the hand points at. Null for a hand that lies in the window it leads through, and is seen with it.
+    virtual const SceneObject* Target() const { return nullptr; }
+    void ShowHand();
     void AwaitWindow();
 
 private:
@@ -33,6 +39,7 @@ private:
     const SendType until;
     const std::string_view window;
     bool isOver = false;
+    bool pointing = false; ///< the hand is due, whether or not its target can be seen
 };
 
 class GuideChain {

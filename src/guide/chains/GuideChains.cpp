@@ -26,6 +26,7 @@ BtnMissionProxy& MissionButton()
 struct GuideHireManagerNode_1 final : GuideNode {
     GuideHireManagerNode_1() : GuideNode(SendType::OpenWindow, ManagerPositionWindow::Name()) {}
     SceneObject& Hand() const override { return RightButtons().ManagerGuideClickImg; }
+    const SceneObject* Target() const override { return &RightButtons().btnManagers; }
 };
 
 struct GuideHireManagerNode_2 final : GuideNode {
@@ -41,6 +42,7 @@ struct GuideHireManagerNode_3 final : GuideNode {
 struct GuideOpenMissionNode final : GuideNode {
     GuideOpenMissionNode() : GuideNode(SendType::OpenWindow, MissionWindow::Name()) {}
     SceneObject& Hand() const override { return MissionButton().missionGuideTr; }
+    const SceneObject* Target() const override { return Hand().Parent(); }
 
     void Start() override
     {
@@ -58,11 +60,12 @@ struct GuideOpenMissionNode final : GuideNode {
 struct GuideOpenFreeChestNode final : GuideNode {
     GuideOpenFreeChestNode() : GuideNode(SendType::OpenWindow, ChestWindow::Name()) {}
     SceneObject& Hand() const override { return RightButtons().FreeChestClickImg; }
+    const SceneObject* Target() const override { return &RightButtons().btnFreeChest; }
 
     void Start() override
     {
         constexpr float HandDelay = 1; // seconds: the button pops in first
-        showHand = ToolMgr::DelayCallBack([this] { Hand().SetActive(true); }, HandDelay);
+        showHand = ToolMgr::DelayCallBack([this] { ShowHand(); }, HandDelay);
         AwaitWindow();
     }
 

@@ -15,9 +15,11 @@ public:
     /// The managers button appears with the first card.
     void RefreshManagers();
 
-    // The guide's hands.
+    // The guide's hands, and what they point at.
     SceneObject& FreeChestClickImg;
     SceneObject& ManagerGuideClickImg;
+    SceneObject& btnFreeChest;
+    SceneObject& btnManagers;
 
 private:
     static constexpr float maxCheckFreeChestTime = 1; // seconds
@@ -26,8 +28,6 @@ private:
     void OpenFreeChest();
     void OpenManagers();
 
-    SceneObject& btnFreeChest;
-    SceneObject& btnManagers;
     SceneObject& mgrNewTip;
     ButtonDoublwIncomeProxy doubleIncome;
     float curCheckFreeChestTime = 0;

@@ -90,7 +90,7 @@ void FactoryLvInfo::OnLvUp(LVProfitType type)
         report(MissionType::TruckCount);
         break;
     case GarbageCollectorNum:
-        Send::SendMsg(SendType::CollectUnlock);
+        Send::SendMsg(SendType::CollectUnlock, id);
         report(MissionType::ExcavatorCount);
         break;
     case GarbageCollectorSpeed:

@@ -21,6 +21,7 @@ void ProductView::SetData(std::shared_ptr<ProductInfo> product, Animator& floorB
     else
         ItemGO = ViewDistribeMgr::GetProductModel(productInfo->floorInfo->GetFloorID(), productInfo->ModleIndex);
     Place();
+    scaleTW = Tweens::Scale(*ItemGO, 1, SettleTime);
 }
 
 void ProductView::Update()
@@ -65,7 +66,7 @@ void ProductView::TakeBoxModel()
 
 void ProductView::Place()
 {
-    productInfo->floorInfo->Spline.SetByDistance(*ItemGO, productInfo->curTime, true);
+    productInfo->floorInfo->Spline.SetByDistance(*ItemGO, productInfo->curTime, !scaleTW); // the size waits for it
     ItemGO->SetLocalRotation({});
 }
 

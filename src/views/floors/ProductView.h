@@ -2,6 +2,7 @@
 // tumbles off the end of the line.
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "views/common/PooledModel.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ struct ProductInfo;
 
 class ProductView {
 public:
+    static constexpr float SettleTime = 0.5f; ///< seconds in which a product that was just bound comes to its full size
+
     void SetData(std::shared_ptr<ProductInfo> product, Animator& floorBaler);
     void Update();
     void ClearData();
@@ -28,6 +31,7 @@ private:
     void Place();
     void Spill();
 
+    Tween scaleTW; ///< while it runs the scale is its own; it ends when the model goes back to the pool
     Animator* baler = nullptr;
     bool HasBox = false;
     bool findsNoRoom = false; // as of its last frame on the line

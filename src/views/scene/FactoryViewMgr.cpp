@@ -228,18 +228,20 @@ void FactoryViewMgr::OnFloorUnlock(int /*level*/, int /*factoryID*/, int floorID
         Present(floor->ItemGO->ToWorld(middleOfFloor));
 }
 
-void FactoryViewMgr::OnCollectUnlock()
+void FactoryViewMgr::OnCollectUnlock(int factoryID)
 {
-    FactoryView& scene = RequireCurrent();
-    scene.CreatCollectView();
-    const int newest = scene.factoryInfo.Lv(LVProfitType::GarbageCollectorNum) - 1;
-    if (!scene.collectorViewDic.contains(newest))
+    FactoryView* scene = Showing(factoryID); // a factory bought from the map gets its collector out of sight
+    if (!scene)
         return;
-    SceneObject& collector = *scene.collectorViewDic.at(newest).itemObj;
+    scene->CreatCollectView();
+    const int newest = scene->factoryInfo.Lv(LVProfitType::GarbageCollectorNum) - 1;
+    if (!scene->collectorViewDic.contains(newest))
+        return;
+    SceneObject& collector = *scene->collectorViewDic.at(newest).itemObj;
     BuildUp(collector);
     Present(collector.Position());
-    scene.SeaGarbageView.WhenAddCollector(newest);
-    scene.SeaGarbageView.StartSingleAnim(newest);
+    scene->SeaGarbageView.WhenAddCollector(newest);
+    scene->SeaGarbageView.StartSingleAnim(newest);
 }
 
 void FactoryViewMgr::OnAddCarInfo(int factoryID, CarInfo& truck)

@@ -34,7 +34,7 @@ private:
     void RefreshUI();
     void RefreshOrder();
     void OnFloorUnlock(int level, int factoryID, int floorID);
-    void OnCollectUnlock();
+    void OnCollectUnlock(int factoryID);
     void OnAddCarInfo(int factoryID, CarInfo& truck);
     void OnAddProductCarInfo(int factoryID, ProductCarInfo& forklift);
     void OnAutoLiftUnlock(int factoryID, LiftMachineInfo& lift);
