@@ -19,7 +19,7 @@ namespace {
     throw std::system_error(error, std::generic_category(), what);
 }
 
-/// Far above any save a game makes (a long one is some tens of kilobytes), and far below what would strain memory.
+/// Far above any save a game makes (five worlds in, one is some 15 kilobytes), and far below what would strain memory.
 constexpr off_t LargestSave = 4 << 20; // bytes
 
 struct FileText {
