@@ -76,7 +76,7 @@ TEST_F(UnusableSave, OneThatCannotBeReadAndNoPreviousOneIsToldAtTheStartOfTheNew
                 saveFolder.Write("save.previous.json", "\x89PNG");
 
             StartOnFiles();
-            EXPECT_EQ(NextToast(1), "The save was damaged, so a new game begins. It is kept as save.damaged-1.json");
+            EXPECT_EQ(NextToast(1), "The save was damaged and is kept as save.damaged-1.json");
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Path("save.damaged-1.json"))));
             EXPECT_EQ(std::filesystem::exists(Path("save.damaged-2.json")), damagedPrevious);
             game.TakeLog();

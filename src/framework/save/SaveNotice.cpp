@@ -17,8 +17,7 @@ void SaveNotice::Update()
         return;
 
     if (!std::exchange(toldLostSave, true) && !Preferences::LostSave().empty())
-        MsgTipWindow::ShowTip(
-            fmt::format("The save was damaged, so a new game begins. It is kept as {}", Preferences::LostSave()));
+        MsgTipWindow::ShowTip(fmt::format("The save was damaged and is kept as {}", Preferences::LostSave()));
 
     const int error = Preferences::FlushError();
     if (error != 0 && !toldFailing)
