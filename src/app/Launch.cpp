@@ -10,6 +10,7 @@
 #include "framework/input/PlayerInputMgr.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/save/LocalSave.h"
+#include "framework/save/SaveNotice.h"
 #include "framework/scene/CoDelegator.h"
 #include "framework/settings/SettingsMgr.h"
 #include "framework/settings/SoundMgr.h"
@@ -148,6 +149,7 @@ void Launch::OnUpdate()
     PlayerInputMgr::Instance().Update();
 
     GameUpdateMgr::Instance().Update();
+    SaveNotice::Instance().Update();
 }
 
 void Launch::OnFocus(bool hasFocus)

@@ -10,7 +10,10 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace tide {
@@ -67,9 +70,65 @@ TEST_F(PreferencesTest, ValuesComeBackExactlyAndWithTheirTypes)
     Reopen();
 
     EXPECT_EQ(Preferences::All(), before);
-    EXPECT_EQ(Preferences::GetInt("retyped", 7), 7);
-    EXPECT_EQ(Preferences::GetInt("float 3", 7), 7);
     EXPECT_EQ(log, "");
+}
+
+struct Retyped {
+    const char* saved;       // as JSON
+    Preferences::Value read; // the reader's type and fallback
+    Preferences::Value expected;
+};
+
+const Retyped RetypedValues[] = {
+    {"6500", "", "6500"},
+    {"-2.5", "", "-2.5"},
+    {"\"6500\"", 0, 6500},
+    {"3.0", 0, 3},
+    {"\"-1e3\"", 0, -1000},
+    {"\"2.5\"", 0.f, 2.5f},
+    {"7", 0.f, 7.f},
+    {"\"1e30\"", 0.f, 1e30f},
+    // These cannot be read, and are reset to the fallback.
+    {"\"\"", 4, 4},
+    {"\"6500 gold\"", 4, 4},
+    {"2.5", 4, 4},
+    {"\"3000000000\"", 4, 4},
+    {"\"nan\"", 1.5f, 1.5f},
+    {"\"1e40\"", 1.5f, 1.5f},
+    {"{\"float\": \"inf\"}", 4, 4},
+};
+
+Preferences::Value Read(std::string_view key, const Preferences::Value& fallback)
+{
+    return std::visit(
+        [&](const auto& given) -> Preferences::Value {
+            using Type = std::decay_t<decltype(given)>;
+            if constexpr (std::is_same_v<Type, int>)
+                return Preferences::GetInt(key, given);
+            else if constexpr (std::is_same_v<Type, float>)
+                return Preferences::GetFloat(key, given);
+            else
+                return Preferences::GetString(key, given);
+        },
+        fallback);
+}
+
+TEST_F(PreferencesTest, ANumberAndATextThatHoldsItStandForEachOther)
+{
+    for (const Retyped& value : RetypedValues) {
+        SCOPED_TRACE(value.saved);
+        folder.Write("save.json", fmt::format(R"({{"value": {}}})", value.saved));
+        Reopen();
+        log.clear();
+        EXPECT_EQ(Read("value", value.read), value.expected);
+
+        const bool readable = value.read != value.expected;
+        EXPECT_EQ(log.empty(), readable) << log;
+        if (!readable) {
+            EXPECT_THAT(log, HasSubstr("warning: The saved value of \"value\" cannot be read"));
+            EXPECT_EQ(Preferences::All().at("value"), value.expected) << "reset, so that it is told once";
+        }
+    }
 }
 
 TEST_F(PreferencesTest, OneBadValueDoesNotCostTheOthers)
@@ -100,6 +159,28 @@ TEST_F(PreferencesTest, DamagedSavesAreSetAsideAndThePreviousOneLoads)
         EXPECT_EQ(folder.Read(fmt::format("save.damaged-{}.json", i + 1)), damaged[i]);
     EXPECT_THAT(log, HasSubstr("set aside as save.damaged-4.json"));
     EXPECT_THAT(log, HasSubstr("previous good save"));
+}
+
+TEST_F(PreferencesTest, OnlyARegularFileOfASavesSizeIsRead)
+{
+    const std::string save = folder.Path() + "/save.json";
+    const std::function<void()> oddities[] = {
+        [&] { ASSERT_EQ(mkfifo(save.c_str(), 0644), 0); },           // would wait for a writer for ever
+        [&] { std::filesystem::create_symlink("/dev/zero", save); }, // would never end
+        [&] { folder.Write("save.json", R"({"cash": 3})" + std::string(5 << 20, ' ')); },
+    };
+    Save(1);
+    for (size_t i = 0; i < std::size(oddities); ++i) {
+        Save(2);
+        std::filesystem::remove(save);
+        oddities[i]();
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("cash"), 1) << i;
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(fmt::format("{}/save.damaged-{}.json", folder.Path(), i + 1))));
+    }
+    EXPECT_THAT(log, HasSubstr("save.json is not a regular file; it was set aside as save.damaged-2.json"));
+    EXPECT_THAT(log, HasSubstr("save.json is too large to be a save; it was set aside as save.damaged-3.json"));
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeReadStopsTheStartAndIsNotWrittenOver)
@@ -136,12 +217,31 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldSaveWholeAndIsTriedAgain)
     std::signal(SIGXFSZ, usualHandler);
 
     EXPECT_FALSE(flushed);
+    EXPECT_EQ(Preferences::FlushError(), EFBIG);
     EXPECT_THAT(log, HasSubstr("error: Cannot save"));
     EXPECT_EQ(folder.Read("save.json"), before);
 
     Preferences::FlushWhenDue(10);
+    EXPECT_EQ(Preferences::FlushError(), 0);
     Reopen();
     EXPECT_EQ(Preferences::GetInt("cash"), 2);
+}
+
+TEST_F(PreferencesTest, AFlushThatKeepsFailingIsLoggedOnceASpell)
+{
+    folder.Write("save.tmp/in the way", "");
+    for (int spell = 0; spell < 2; ++spell) {
+        for (int second = 0; second < 60; ++second) {
+            Preferences::SetInt("cash", second);
+            Preferences::FlushWhenDue(1);
+        }
+        std::filesystem::remove_all(folder.Path() + "/save.tmp");
+        Preferences::FlushWhenDue(10);
+        folder.Write("save.tmp/in the way", "");
+    }
+    EXPECT_EQ(log, fmt::format("error: Cannot save to {0}: Is a directory\ninfo: Saved to {0} again\n"
+                               "error: Cannot save to {0}: Is a directory\ninfo: Saved to {0} again\n",
+                               folder.Path()));
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsRefused)

@@ -25,11 +25,11 @@ TEST_F(LocalSaveTest, TextFormsComeBackExactly)
               R"({"keys":[9,2],"values":[1,7]})");
 }
 
-TEST_F(LocalSaveTest, AbsentKeysAndOtherTypesGiveTheDefaultInSilence)
+TEST_F(LocalSaveTest, AbsentKeysGiveTheDefaultAndANumberReadsAsTextInSilence)
 {
     LocalSave::SetInt("two", 2);
     EXPECT_FALSE(LocalSave::GetBool("two", true));
-    EXPECT_EQ(LocalSave::GetDouble("two", 7), 7);
+    EXPECT_EQ(LocalSave::GetDouble("two", 7), 2);
     EXPECT_TRUE(LocalSave::GetBool("absent", true));
     EXPECT_EQ(LocalSave::GetInt("absent", -1, {0}), -1);
     EXPECT_THAT(LocalSave::GetList("absent"), IsEmpty());

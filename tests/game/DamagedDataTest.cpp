@@ -30,7 +30,7 @@ struct Damage {
 
 const Damage Damages[] = {
     {"Rubbish", "\x01{[", "\x01{[", "\x01{[nan"},
-    {"WrongType", 2.5f, 7, 7},
+    {"WrongType", 2.5f, "x", -7}, // a number of the wrong type that means something is read as one of the right type
     {"Negative", -7, -7000.f, "-7000"},
     {"Huge", 2147483647, 3e38f, "9e307"},
 };

@@ -4,10 +4,28 @@
 
 #include <X11/Xlib.h>
 
+#include <filesystem>
+#include <string_view>
+
 namespace tide {
 
+namespace {
+
+constexpr const char* BoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+/// The font path of a desktop: besides the server's own fixed font, which no message box asks for, a plain one.
+std::string FontPath(const TempFolder& fonts)
+{
+    fonts.Write("fonts.dir", "1\nDejaVuSans.ttf -misc-dejavu sans-medium-r-normal--0-0-0-0-p-0-iso10646-1\n");
+    std::filesystem::create_symlink(BoxFont, fonts.Path() + "/DejaVuSans.ttf");
+    return "built-ins," + fonts.Path();
+}
+
+} // namespace
+
 // Xvfb picks a free display and prints its number.
-Desktop::Desktop() : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"})
+Desktop::Desktop()
+    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-fp", FontPath(fonts)})
 {
     if (!Eventually([this] { return server.Output().ends_with('\n'); }))
         Fail("Xvfb does not start: {}", server.Errors());
@@ -48,13 +66,52 @@ void Desktop::TakeFocusAway() const
 
 void Desktop::Close() const
 {
+    Close(window);
+}
+
+bool Desktop::CloseMessageBox() const
+{
+    const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+    const auto isGames = [&](Window candidate) {
+        XWindowAttributes attributes{};
+        if (candidate == window || !XGetWindowAttributes(display, candidate, &attributes) ||
+            attributes.map_state != IsViewable)
+            return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long length = 0, left = 0;
+        unsigned char* name = nullptr;
+        XGetWindowProperty(display, candidate, nameAtom, 0, 64, False, AnyPropertyType, &type, &format, &length, &left,
+                           &name);
+        const bool named = name && std::string_view(reinterpret_cast<char*>(name), length) == "Tidebrick";
+        XFree(name);
+        return named;
+    };
+
+    Window box = 0;
+    const bool found = Eventually([&] {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        for (unsigned int i = 0; i < count; ++i)
+            box = isGames(children[i]) ? children[i] : box;
+        XFree(children);
+        return box != 0;
+    });
+    if (found)
+        Close(box);
+    return found;
+}
+
+void Desktop::Close(unsigned long which) const
+{
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window;
+    event.xclient.window = which;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XSendEvent(display, window, False, NoEventMask, &event);
+    XSendEvent(display, which, False, NoEventMask, &event);
     XSync(display, False);
 }
 

@@ -19,8 +19,13 @@ public:
     void TakeFocusAway() const;
     /// As the close button of a title bar does.
     void Close() const;
+    /// Waits for a message box of the game's, beside its window if it has one, and closes it. Returns whether one came.
+    bool CloseMessageBox() const;
 
 private:
+    void Close(unsigned long which) const;
+
+    TempFolder fonts; // for the message boxes, which draw with the server's fonts
     Process server;
     _XDisplay* display = nullptr;
     unsigned long window = 0;

@@ -48,8 +48,12 @@ protected:
         std::this_thread::sleep_for(500ms); // a frame or two, in which the game takes the tap
     }
 
-    static void ExpectRefusal(Process game, const char* reason)
+    /// Where there is a display, the reason is shown in a message box too, which the player closes.
+    void ExpectRefusal(Process game, const char* reason, bool onDisplay = true)
     {
+        if (onDisplay) {
+            EXPECT_TRUE(desktop.CloseMessageBox()) << reason;
+        }
         EXPECT_EQ(game.ExitStatus(), 1) << reason;
         EXPECT_THAT(game.Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
@@ -102,7 +106,13 @@ TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
 TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 {
     ExpectRefusal(Process({GAME_PROGRAM, "--fast"}), "unknown option --fast");
-    ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display");
+    ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display",
+                  /*onDisplay=*/false);
+    ExpectRefusal(Process({"env", "SDL_VIDEODRIVER=offscreen", GAME_PROGRAM, "--fast"}), "unknown option",
+                  /*onDisplay=*/false);
+
+    save.Write("a file", "");
+    ExpectRefusal(Process({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"}), "cannot use the save folder");
 
     const std::string stray = save.Path() + "/tidebrick";
     std::filesystem::copy_file(GAME_PROGRAM, stray);

@@ -26,6 +26,16 @@ struct Teardown {
     }
 };
 
+/// A player who started the game from the desktop sees no standard error.
+void ShowStartFailure(const Application& application, const std::string& reason)
+{
+    const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool drawsNothing = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (drawsNothing || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr);
+}
+
 /// Returns whether the game was saved at its end.
 bool Play(const Application& application, const Options& options)
 {
@@ -60,6 +70,7 @@ try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", application.name, error.what());
+    ShowStartFailure(application, error.what());
     return EXIT_FAILURE;
 }
 

@@ -13,7 +13,8 @@ struct Application {
     void (*start)();  // creates the first scene
 };
 
-/// Returns the exit status. Whatever keeps the game from starting is told in one line on standard error.
+/// Returns the exit status. Whatever keeps the game from starting is told in one line on standard error, and in a
+/// message box too where there is a display.
 int RunApplication(const Application& application, int argc, const char* const* argv);
 
 } // namespace tide

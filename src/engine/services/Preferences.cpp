@@ -5,8 +5,14 @@
 #include "engine/services/PreferenceTable.h"
 #include "engine/services/SaveFolder.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace tide {
 namespace {
@@ -21,15 +27,82 @@ struct Store : Singleton<Store> {
     std::optional<SaveFolder> folder;
     bool changed = false;
     float secondsWaited = 0; // since the first change that is not on disk, or since the last failed flush
+    int flushError = 0;      // of the last flush, 0 if it worked
+    std::string lostSave;    // what Open set aside before it started from nothing
 
     ~Store() { openStore = nullptr; }
 };
 
+/// The whole text as a number, or nothing.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+/// A value saved as another type than its reader's, read as the reader's type where it means the same: 6500 as
+/// "6500", "6500" or 6500.0 as 6500. A text gives the shortest form that reads back as the number.
+template <class Wanted>
+std::optional<Wanted> Convert(const Preferences::Value& value)
+{
+    if constexpr (std::is_same_v<Wanted, std::string>) {
+        return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    } else {
+        const std::optional<double> number = std::visit(
+            [](const auto& held) -> std::optional<double> {
+                if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>)
+                    return ParseNumber<double>(held);
+                else
+                    return held;
+            },
+            value);
+        if (!number || !std::isfinite(*number))
+            return std::nullopt;
+        if constexpr (std::is_same_v<Wanted, int>) {
+            const bool fits = *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
+            if (!fits || std::trunc(*number) != *number)
+                return std::nullopt;
+        } else if (std::abs(*number) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<Wanted>(*number);
+    }
+}
+
+constexpr const char* TypeName(int)
+{
+    return "an integer";
+}
+constexpr const char* TypeName(float)
+{
+    return "a float";
+}
+constexpr const char* TypeName(const std::string&)
+{
+    return "a text";
+}
+
 template <class Stored, class Given>
 Stored Get(std::string_view key, Given fallback)
 {
-    const Stored* value = std::get_if<Stored>(Store::Instance().table.Find(key));
-    return value ? *value : Stored(fallback);
+    Store& store = Store::Instance();
+    const Preferences::Value* value = store.table.Find(key);
+    if (!value)
+        return Stored(fallback);
+    if (const Stored* same = std::get_if<Stored>(value))
+        return *same;
+    if (std::optional<Stored> converted = Convert<Stored>(*value))
+        return *std::move(converted);
+
+    // Reset, so that the loss is told once and the save holds what the game plays with.
+    Log::Warning("The saved value of \"{}\" cannot be read as {}; it is reset to {}", key, TypeName(Stored()),
+                 fallback);
+    store.changed |= store.table.Set<Stored>(key, fallback);
+    return Stored(fallback);
 }
 
 template <class Stored, class Given>
@@ -94,9 +167,12 @@ void Preferences::Open(const std::string& folder)
     Store& store = Store::Instance();
     openStore = nullptr;
     store.table.Clear();
+    store.flushError = 0;
     store.folder.emplace(folder);
     try {
-        store.changed = !store.folder->Load(store.table);
+        const SaveFolder::Loaded loaded = store.folder->Load(store.table);
+        store.changed = !loaded.fromSave;
+        store.lostSave = loaded.lost;
     } catch (...) {
         store.folder.reset(); // a save that could not be read must never be written over
         throw;
@@ -111,12 +187,25 @@ bool Preferences::Flush()
         return true;
 
     store.secondsWaited = 0;
-    if (const int error = store.folder->Store(store.table)) {
-        Log::Error("Cannot save to {}: {}", store.folder->Path(), std::strerror(error));
+    const int error = store.folder->Store(store.table);
+    if (error != 0 && std::exchange(store.flushError, error) != error)
+        Log::Error("Cannot save to {}: {}", store.folder->Path(), std::strerror(error)); // once a spell, not each try
+    if (error != 0)
         return false;
-    }
+    if (std::exchange(store.flushError, 0) != 0)
+        Log::Info("Saved to {} again", store.folder->Path());
     store.changed = false;
     return true;
+}
+
+int Preferences::FlushError()
+{
+    return Store::Instance().flushError;
+}
+
+const std::string& Preferences::LostSave()
+{
+    return Store::Instance().lostSave;
 }
 
 void Preferences::FlushWhenDue(float secondsPassed)

@@ -8,8 +8,9 @@
 
 namespace tide {
 
-/// A key holds one int, float or text; reading it as another type gives the fallback. Setting a value is one hash
-/// lookup and, once the key exists, allocates nothing. Until Open is called the values live in memory only.
+/// A key holds one int, float or text. Read as another type, a number and a text that holds it stand for each other;
+/// a value that cannot be read so is reset to the fallback, with a warning. Setting a value is one hash lookup and,
+/// once the key exists, allocates nothing. Until Open is called the values live in memory only.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -29,8 +30,13 @@ public:
     /// Throws if the folder cannot be used or another copy of the game holds it.
     static void Open(const std::string& folder);
 
-    /// Writes the values to disk if any has changed. A failure is logged, and tried again by FlushWhenDue.
+    /// Writes the values to disk if any has changed. A failure is logged, once until a flush works again, and tried
+    /// again by FlushWhenDue.
     static bool Flush();
+    /// The errno of the last flush, or 0 if it worked, for the game to tell the player.
+    static int FlushError();
+    /// The file that Open set aside when nothing in the folder could be read and the game starts afresh; else empty.
+    static const std::string& LostSave();
 
     /// Called between frames: flushes once a change has waited FlushDelay seconds.
     static void FlushWhenDue(float secondsPassed);

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -19,25 +19,53 @@ namespace {
     throw std::system_error(error, std::generic_category(), what);
 }
 
-/// Nothing if there is no such file.
-std::optional<std::string> ReadFile(const std::string& path)
+/// Far above any save a game makes (five worlds in, one is some 15 kilobytes), and far below what would strain memory.
+constexpr off_t LargestSave = 4 << 20; // bytes
+
+struct FileText {
+    bool found = false;
+    std::string text;
+    const char* unusable = nullptr; // why the file cannot be a save, if it cannot
+};
+
+/// Throws if the file is there but cannot be read. Only a regular file is read: a pipe would wait for ever, and a
+/// device might never end.
+FileText ReadFile(const std::string& path)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
-        return std::nullopt;
+        return {};
     if (file < 0)
         FailWithErrno(errno, "cannot open " + path);
 
-    std::string text;
+    FileText read{.found = true};
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        const int error = errno;
+        close(file);
+        FailWithErrno(error, "cannot read " + path);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        close(file);
+        FailWithErrno(EISDIR, "cannot read " + path); // perhaps the player's own; not ours to move
+    }
+    if (!S_ISREG(status.st_mode) || status.st_size > LargestSave) {
+        close(file);
+        read.unusable = S_ISREG(status.st_mode) ? "is too large to be a save" : "is not a regular file";
+        return read;
+    }
+
     char block[16 * 1024];
     ssize_t count = 0;
-    while ((count = read(file, block, sizeof block)) > 0)
-        text.append(block, count);
+    while (read.text.size() <= LargestSave && (count = ::read(file, block, sizeof block)) > 0)
+        read.text.append(block, count);
     const int error = errno;
     close(file);
     if (count < 0)
         FailWithErrno(error, "cannot read " + path);
-    return text;
+    if (read.text.size() > LargestSave) // it grew while it was read
+        read.unusable = "is too large to be a save";
+    return read;
 }
 
 } // namespace
@@ -62,13 +90,21 @@ SaveFolder::~SaveFolder()
     close(folder);
 }
 
-bool SaveFolder::Load(PreferenceTable& table) const
+SaveFolder::Loaded SaveFolder::Load(PreferenceTable& table) const
 {
-    if (LoadFile(SaveName, table))
-        return true;
-    if (LoadFile(PreviousName, table))
+    Loaded loaded;
+    if (LoadFile(SaveName, table, loaded.lost)) {
+        loaded.fromSave = true;
+        return loaded;
+    }
+    std::string previousAside;
+    if (LoadFile(PreviousName, table, previousAside)) {
         Log::Warning("Loaded the previous good save, {}/{}", path, PreviousName);
-    return false;
+        loaded.lost.clear();
+    } else if (loaded.lost.empty()) {
+        loaded.lost = previousAside;
+    }
+    return loaded;
 }
 
 int SaveFolder::Store(const PreferenceTable& table) const noexcept
@@ -93,14 +129,16 @@ int SaveFolder::Store(const PreferenceTable& table) const noexcept
     return error;
 }
 
-bool SaveFolder::LoadFile(const char* name, PreferenceTable& table) const
+bool SaveFolder::LoadFile(const char* name, PreferenceTable& table, std::string& setAside) const
 {
-    const std::optional<std::string> text = ReadFile(path + "/" + name);
-    if (!text)
+    const FileText file = ReadFile(path + "/" + name);
+    if (!file.found)
         return false;
-    if (ReadSave(*text, table))
+    if (!file.unusable && ReadSave(file.text, table))
         return true;
-    Log::Warning("The save {}/{} is damaged; it was set aside as {}", path, name, SetAside(name));
+    setAside = SetAside(name);
+    Log::Warning("The save {}/{} {}; it was set aside as {}", path, name, file.unusable ? file.unusable : "is damaged",
+                 setAside);
     return false;
 }
 

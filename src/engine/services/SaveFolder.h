@@ -20,9 +20,15 @@ public:
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
 
-    /// Fills the table from the save or, failing that, from the previous one. Returns whether the save itself was
-    /// read. A damaged file is set aside; one that cannot be opened throws, since playing on would replace it.
-    bool Load(PreferenceTable& table) const;
+    struct Loaded {
+        bool fromSave = false; // rather than from the previous one, or from nothing
+        std::string lost;      // the name a file was set aside under, when nothing could be loaded instead
+    };
+
+    /// Fills the table from the save or, failing that, from the previous one. A damaged file, or one that is not a
+    /// regular file of a save's size, is set aside; one that cannot be opened throws, since playing on would replace
+    /// it.
+    Loaded Load(PreferenceTable& table) const;
 
     /// Replaces the save, by signal-safe calls only. Returns 0, or the errno of the step that failed.
     int Store(const PreferenceTable& table) const noexcept;
@@ -30,7 +36,7 @@ public:
     const std::string& Path() const { return path; }
 
 private:
-    bool LoadFile(const char* name, PreferenceTable& table) const;
+    bool LoadFile(const char* name, PreferenceTable& table, std::string& setAside) const;
     std::string SetAside(const char* name) const;
 
     std::string path;

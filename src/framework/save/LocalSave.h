@@ -1,7 +1,9 @@
 // Typed access to the save. Models write at every change; the store reaches the disk when it is flushed.
 //
-// A getter gives its default when the key is absent or holds another type. When the stored value does not parse or
-// lies outside the range given, the getter also logs the key and the value, and leaves the save as it is.
+// A getter gives its default when the key is absent. A number saved where a text is read, or a text that holds a number
+// where a number is read, reads as that number; any other value of another type is reset to the default, with a
+// warning (`Preferences`). When the stored value does not parse or lies outside the range given, the getter also logs
+// the key and the value, and leaves the save as it is.
 #pragma once
 
 #include "engine/core/DateTime.h"

@@ -1,0 +1,101 @@
+// The whole game on a save that cannot be written, or that cannot be read as it stands.
+#include "app/Game.h"
+#include "engine/services/Preferences.h"
+#include "framework/windows/MsgTipWindow.h"
+#include "framework/windows/WindowMgr.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace tide {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UnusableSave : public GameTest {
+protected:
+    /// Empty if no toast shows.
+    static std::string Toast()
+    {
+        return WindowMgr::IsOpen<MsgTipWindow>() ? TextAt("Win_MsgTipWindow/imgBG/txtTitle") : "";
+    }
+
+    /// The text of the next toast within that time, or empty.
+    std::string NextToast(double seconds)
+    {
+        game.RunUntil([] { return WindowMgr::IsOpen<MsgTipWindow>(); }, seconds);
+        return Toast();
+    }
+
+    /// Starts the game on the files in the save folder, as after a restart.
+    void StartOnFiles()
+    {
+        game.Reset();
+        game.Start();
+    }
+
+    std::string Path(const char* name) const { return saveFolder.Path() + "/" + name; }
+};
+
+TEST_F(UnusableSave, AFlushThatFailsIsToldOnceAndSoIsTheFirstThatWorksAgain)
+{
+    StartPlaying();
+    saveFolder.Write("save.tmp/in the way", ""); // no flush can make its file
+    EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress can't be saved: Is a directory");
+
+    game.Run(3); // the toast goes
+    for (int second = 0; second < 4 * Preferences::FlushDelay; ++second) {
+        game.Run(1);
+        ASSERT_EQ(Toast(), "") << "told again " << second << " s later";
+    }
+
+    std::filesystem::remove_all(Path("save.tmp"));
+    EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress is saved again.");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Cannot save to")));
+}
+
+TEST_F(UnusableSave, OneThatCannotBeReadAndNoPreviousOneIsToldAtTheStartOfTheNewGame)
+{
+    const std::string save = Path("save.json");
+    const std::pair<const char*, std::function<void()>> oddities[] = {
+        {"damaged", [&] { saveFolder.Write("save.json", R"({"1_Gold": "25)"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", save); }},
+        {"too large", [&] { saveFolder.Write("save.json", "{" + std::string(5 << 20, '\n') + "}"); }},
+    };
+    for (const bool damagedPrevious : {true, false}) {
+        for (const auto& [name, make] : oddities) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, damagedPrevious ? "the previous one damaged" : "no previous one"));
+            std::filesystem::remove_all(saveFolder.Path());
+            std::filesystem::create_directory(saveFolder.Path());
+            make();
+            if (damagedPrevious)
+                saveFolder.Write("save.previous.json", "\x89PNG");
+
+            StartOnFiles();
+            EXPECT_EQ(NextToast(1), "The save was damaged and is kept as save.damaged-1.json");
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Path("save.damaged-1.json"))));
+            EXPECT_EQ(std::filesystem::exists(Path("save.damaged-2.json")), damagedPrevious);
+            game.TakeLog();
+        }
+    }
+
+    std::filesystem::remove(Path("save.json")); // the previous one is sound
+    StartOnFiles();
+    EXPECT_EQ(NextToast(3), "");
+}
+
+TEST_F(UnusableSave, ANumberSavedAsTextOrTheOtherWayRoundIsRead)
+{
+    saveFolder.Write("save.json", R"({"HasGuide": "1", "1_Gold": 6500, "Diamond": 12})");
+    StartOnFiles();
+    EXPECT_EQ(GameStateName(), "Main");
+    EXPECT_EQ(Cash(), 6500);
+    EXPECT_EQ(Diamonds(), 12);
+}
+
+} // namespace
+} // namespace tide
