@@ -16,12 +16,23 @@ public:
     /// The scene on screen; an Error before Init.
     FactoryView& RequireCurrent() const;
 
+    /// Glides the camera to a station so that it, and the sign of that kind that stands by it, come to rest clear of
+    /// the main screen's bars; as near the middle of the screen as that allows.
+    void FrameStation(Vec3 point, std::optional<LVProfitType> sign = std::nullopt);
+    /// Moves the first view of a factory that has just come on screen only as far as it takes for the signs in it to
+    /// stand clear of the main screen's bars. The main screen calls it once it is laid out.
+    void FrameArrival();
+    /// A factory has come on screen and its first view is still to be framed.
+    bool arrivalToFrame = false;
+
     std::map<int, FactoryView> factoryViewDic; ///< every scene built so far, by factory id
     FactoryView* currentFactoryView = nullptr;
     std::optional<FactoryUI> factoryUI;
 
 private:
     void InitFactory();
+    /// Present: the upgrade window makes way and the camera frames what has been bought.
+    void Present(Vec3 point, LVProfitType sign);
     FactoryView& CreateView(FactoryInfo& factory);
     void LeaveFactory();
     /// The scene on screen if it shows that factory, else null.
