@@ -72,6 +72,11 @@ void FactoryViewMgr::Present(Vec3 point, LVProfitType sign)
 
 void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
 {
+    Frame(point, sign, true);
+}
+
+void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, bool toMiddle)
+{
     const Camera* camera = Camera::Main();
     if (!camera || !factoryUI)
         return;
@@ -93,7 +98,7 @@ void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
     const FramingProblem choices[] = {{screen, bars, withSign, others, margin},
                                       {screen, bars, stationBox, everySign, margin},
                                       {screen, bars, withSign, {}, margin}};
-    const Vec2 wanted = screen.Centre() - station;
+    const Vec2 wanted = toMiddle ? screen.Centre() - station : Vec2(0);
     Vec2 shift = wanted;
     for (const FramingProblem& problem : choices) {
         if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
@@ -274,7 +279,13 @@ void FactoryViewMgr::ListenForOrders()
     });
     Send::RegisterMsg(SendType::OnOrderLeftGrab, this, [this] { RequireCurrent().orderView->Update(); });
     Send::RegisterMsg(SendType::OnOrderLeftDisGrab, this, [this] { RequireCurrent().orderLeftView->OnDisGrab(); });
-    Send::RegisterMsg(SendType::OrderSystemUnlock, this, [this] { RequireCurrent().orderLeftView->OnUnlockRefrsh(); });
+    Send::RegisterMsg(SendType::OrderSystemUnlock, this, [this] {
+        OrderLeftView& dock = *RequireCurrent().orderLeftView;
+        dock.OnUnlockRefrsh();
+        // The order panel takes the place of the button, and stands taller.
+        factoryUI->Refresh();
+        Frame(dock.CranePosition(), LVProfitType::UnlockOrderSystem, false);
+    });
 }
 
 void FactoryViewMgr::RefreshUI()

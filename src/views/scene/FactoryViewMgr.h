@@ -33,6 +33,9 @@ private:
     void InitFactory();
     /// Present: the upgrade window makes way and the camera frames what has been bought.
     void Present(Vec3 point, LVProfitType sign);
+    /// Glides the camera so that the station, with its sign, stands clear of the bars: from as near the middle as
+    /// that allows, or else moving as little as that takes.
+    void Frame(Vec3 point, std::optional<LVProfitType> sign, bool toMiddle);
     FactoryView& CreateView(FactoryInfo& factory);
     void LeaveFactory();
     /// The scene on screen if it shows that factory, else null.
