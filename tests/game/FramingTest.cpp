@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/services/Preferences.h"
 #include "screens/missions/MissionMgr.h"
+#include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "support/GameTest.h"
 
 namespace tide {
@@ -70,6 +71,17 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
         game.Run(1.5);
         ExpectInView(sign);
         EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "at the go-to of " << EnumName(type);
+    }
+}
+
+TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClear)
+{
+    using enum AutoAreaUpgradeType;
+    for (const AutoAreaUpgradeType area : {Pier, Factory, Bank}) {
+        AutoAreaUpgradeWindow::Open(area);
+        game.Run(1.5);
+        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over area " << static_cast<int>(area);
+        CloseWindows();
     }
 }
 

@@ -19,22 +19,23 @@ bool Within(const Box& inner, const Box& outer)
     return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
 }
 
-bool ClearOfBars(const Box& sign, const FramingProblem& problem)
+bool ClearOf(std::span<const Box> bars, const Box& sign, float margin)
 {
-    const Box kept = sign.Grown(problem.margin);
-    return std::ranges::none_of(problem.bars, [&](const Box& bar) { return Overlap(kept, bar); });
+    const Box kept = sign.Grown(margin);
+    return std::ranges::none_of(bars, [&](const Box& bar) { return Overlap(kept, bar); });
 }
 
 bool Solves(const FramingProblem& problem, Vec2 shift)
 {
     if (problem.framed) {
         const Box framed = problem.framed->Moved(shift);
-        if (!Within(framed, problem.screen.Grown(-problem.margin)) || !ClearOfBars(framed, problem))
+        if (!Within(framed, problem.screen.Grown(-problem.margin)) || !ClearOf(problem.bars, framed, problem.margin) ||
+            !ClearOf(problem.covers, framed, problem.margin))
             return false;
     }
     return std::ranges::all_of(problem.others, [&](const Box& other) {
         const Box moved = other.Moved(shift);
-        return !Overlap(moved, problem.screen) || ClearOfBars(moved, problem);
+        return !Overlap(moved, problem.screen) || ClearOf(problem.bars, moved, problem.margin);
     });
 }
 
@@ -42,9 +43,11 @@ bool Solves(const FramingProblem& problem, Vec2 shift)
 void AddResting(std::vector<float>& shifts, int axis, const Box& sign, const FramingProblem& problem)
 {
     const float low = sign.min[axis], high = sign.max[axis], margin = problem.margin;
-    for (const Box& bar : problem.bars) {
-        shifts.push_back(bar.min[axis] - margin - high);
-        shifts.push_back(bar.max[axis] + margin - low);
+    for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
+        for (const Box& bar : bars) {
+            shifts.push_back(bar.min[axis] - margin - high);
+            shifts.push_back(bar.max[axis] + margin - low);
+        }
     }
     const Box& screen = problem.screen;
     shifts.insert(shifts.end(), {screen.min[axis] + margin - low, screen.max[axis] - margin - high,

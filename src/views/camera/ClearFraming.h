@@ -18,6 +18,9 @@ struct FramingProblem {
     std::optional<Box> framed;
     /// What else stands in the scene: each must end up clear of every bar, or off the screen.
     std::span<const Box> others;
+    /// What covers the screen in front of the signs, such as a window: what is framed keeps clear of it, the others
+    /// may go under it.
+    std::span<const Box> covers;
     float margin = 0; ///< pixels kept between a sign and a bar or the screen's edge
 };
 

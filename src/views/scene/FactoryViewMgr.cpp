@@ -77,14 +77,24 @@ void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
 
 void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, bool toMiddle)
 {
+    const std::optional<Vec2> middle = toMiddle ? std::optional(Vec2(0.5f)) : std::nullopt;
+    if (const std::optional<Vec2> rate = ClearRate(point, sign, middle))
+        CameraCTR::Instance().FocusMove(point, *rate);
+}
+
+std::optional<Vec2> FactoryViewMgr::ClearRate(Vec3 point, std::optional<LVProfitType> sign,
+                                              std::optional<Vec2> wantedRate, std::span<const Box> covered) const
+{
     const Camera* camera = Camera::Main();
     if (!camera || !factoryUI)
-        return;
+        return std::nullopt;
     // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
-    const Vec3 ground(point.x, 0, point.z);
-    const Vec2 station(camera->WorldToScreen(ground));
+    const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
     const Box screen{Vec2(0), Screen::Size()};
-    const std::vector<Box> bars = ViewHooks::Instance().screenBars();
+    std::vector<Box> bars = ViewHooks::Instance().screenBars();
+    std::erase_if(bars, [&](const Box& bar) {
+        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
+    });
     const auto [framed, others] = SignBoxes(*factoryUI, sign);
     const Box stationBox = Box::Around(station, Vec2(0));
     const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
@@ -95,10 +105,10 @@ void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, bool to
     // Best the station with its sign in view and every other sign clear; where its sign stands too far off for that,
     // the station with every sign clear; at the least the station with its sign.
     const float margin = SignMargin * screen.max.y;
-    const FramingProblem choices[] = {{screen, bars, withSign, others, margin},
-                                      {screen, bars, stationBox, everySign, margin},
-                                      {screen, bars, withSign, {}, margin}};
-    const Vec2 wanted = toMiddle ? screen.Centre() - station : Vec2(0);
+    const FramingProblem choices[] = {{screen, bars, withSign, others, covered, margin},
+                                      {screen, bars, stationBox, everySign, covered, margin},
+                                      {screen, bars, withSign, {}, covered, margin}};
+    const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
     Vec2 shift = wanted;
     for (const FramingProblem& problem : choices) {
         if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
@@ -106,7 +116,7 @@ void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, bool to
             break;
         }
     }
-    CameraCTR::Instance().FocusMove(ground, (station + shift) / screen.max);
+    return (station + shift) / screen.max;
 }
 
 void FactoryViewMgr::FrameArrival()
