@@ -61,20 +61,30 @@ std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
     // A best shift puts some edge against another along each axis, unless it is the one wanted along that axis.
     std::array<std::vector<float>, 2> along;
     for (int axis = 0; axis < 2; ++axis) {
-        along[axis].push_back(wanted[axis]);
+        std::vector<float>& shifts = along[axis];
+        shifts.push_back(wanted[axis]);
         if (problem.framed)
-            AddResting(along[axis], axis, *problem.framed, problem);
+            AddResting(shifts, axis, *problem.framed, problem);
         for (const Box& other : problem.others)
-            AddResting(along[axis], axis, other, problem);
+            AddResting(shifts, axis, other, problem);
+        std::ranges::sort(shifts);
+        shifts.erase(std::ranges::unique(shifts).begin(), shifts.end());
     }
-    std::vector<Vec2> shifts;
-    shifts.reserve(along[0].size() * along[1].size());
-    for (const float x : along[0])
-        for (const float y : along[1])
-            shifts.emplace_back(x, y);
-    std::ranges::sort(shifts, {}, [&](Vec2 shift) { return glm::distance(shift, wanted); });
-    const auto found = std::ranges::find_if(shifts, [&](Vec2 shift) { return Solves(problem, shift); });
-    return found != shifts.end() ? std::optional(*found) : std::nullopt;
+    struct Candidate {
+        float distance; // squared, from the shift wanted
+        Vec2 shift;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(along[0].size() * along[1].size());
+    for (const float x : along[0]) {
+        for (const float y : along[1]) {
+            const Vec2 shift(x, y), away = shift - wanted;
+            candidates.push_back({glm::dot(away, away), shift});
+        }
+    }
+    std::ranges::sort(candidates, {}, &Candidate::distance);
+    const auto found = std::ranges::find_if(candidates, [&](const Candidate& c) { return Solves(problem, c.shift); });
+    return found != candidates.end() ? std::optional(found->shift) : std::nullopt;
 }
 
 std::optional<Box> ShownScreenBox(const SceneObject& object)
