@@ -47,6 +47,13 @@ TEST_P(FramingTest, TheFirstViewKeepsEverySignClearOfTheBars)
     EXPECT_THAT(SignsUnderBars(), IsEmpty());
 }
 
+TEST_P(FramingTest, TheNextWorldOpensWithEverySignClearOfTheBars)
+{
+    FactoryMgr::Instance().Switch(GetParam().world % 3 + 1);
+    game.Run(3);
+    EXPECT_THAT(SignsUnderBars(), IsEmpty());
+}
+
 TEST_P(FramingTest, EachNewStationComesIntoViewWithEverySignClear)
 {
     using enum LVProfitType;

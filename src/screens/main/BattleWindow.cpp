@@ -17,11 +17,11 @@ void BattleWindow::InitCtrl()
     topMissionPanel.emplace(At("Root/Top/TopLayout/Mission"));
 
     for (const std::string_view bar :
-         {"Root/Top/Btn_map", "Root/Top/TopPanel", "Root/Top/Btn_settings", "Root/Top/TopLayout/AD_Up",
-          "Root/Top/TopLayout/Mission/bg", "Root/Bottom/LeftBottom/Order", "Root/Bottom/LeftBottom/Btns",
-          "Root/Bottom/btnDoubleRV", "Root/Bottom/RightBottom/BtnManagers/bg", "Root/Bottom/RightBottom/BtnChest/bg"})
+         {"Root/Top/Btn_map", "Root/Top/TopPanel", "Root/Top/Btn_settings", "Root/Top/TopLayout/Mission/bg",
+          "Root/Bottom/LeftBottom", "Root/Bottom/btnDoubleRV", "Root/Bottom/RightBottom"})
         bars.push_back(&At(bar));
     orderTimer = &At("Root/Bottom/LeftBottom/Order/Image");
+    speedUps = &At("Root/Top/TopLayout/AD_Up");
 
     OnClick("Root/Top/Btn_map", [] { WindowMgr::OpenWindow<WorldWindow>(); });
     OnClick("Root/Top/Btn_settings", [] { WindowMgr::OpenWindow<SettingWindow>(); });
@@ -71,16 +71,15 @@ std::vector<Box> BattleWindow::Bars() const
     std::vector<Box> boxes;
     if (!HasOpen())
         return boxes;
-    const auto add = [&](const SceneObject& bar) {
-        if (const std::optional<Box> box = Ui::ScreenBox(bar))
-            boxes.push_back(*box);
-    };
     for (const SceneObject* bar : bars) {
-        if (bar->IsShown())
-            add(*bar);
+        if (const std::optional<Box> box = Ui::ScreenBox(*bar); box && bar->IsShown())
+            boxes.push_back(*box);
     }
-    if (orderTimer->Parent()->IsShown())
-        add(*orderTimer); // an accepted order brings it out
+    if (const std::optional<Box> box = Ui::ScreenBox(*orderTimer); box && orderTimer->Parent()->IsShown())
+        boxes.push_back(*box); // an accepted order brings it out
+    // The column grows and shrinks as offers and boosts come and go, so all of its side down to the bottom is kept.
+    if (const std::optional<Box> box = Ui::ScreenBox(*speedUps); box && speedUps->IsShown())
+        boxes.push_back({{box->min.x, 0}, box->max});
     return boxes;
 }
 

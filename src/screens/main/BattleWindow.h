@@ -17,8 +17,9 @@ namespace tide {
 class BattleWindow final : public BaseWindowWrapper<BattleWindow> {
 public:
     void OnUpdate() override;
-    /// The boxes, in screen pixels from the bottom left, that the bars along the edges cover: the top bar, the column
-    /// of speed-ups, the mission panel and the buttons at the bottom, with the order timer's place beside its button.
+    /// The boxes, in screen pixels from the bottom left, that the bars along the edges cover or may come to cover: the
+    /// top bar, the mission panel, the column of speed-ups down its whole side, and the buttons at the bottom with the
+    /// order timer's place beside its button.
     std::vector<Box> Bars() const;
 
     // Built with the window.
@@ -38,6 +39,7 @@ private:
 
     std::vector<const SceneObject*> bars;
     const SceneObject* orderTimer = nullptr;
+    const SceneObject* speedUps = nullptr;
 };
 
 } // namespace tide
