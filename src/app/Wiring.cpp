@@ -95,6 +95,7 @@ void Connect(ViewHooks& hooks)
     hooks.openOrder = OrderWindow::Open;
     hooks.openFreeCash = FreeCashWindow::Open;
     hooks.marketingFactor = [] { return OfflineMgr::Profit; };
+    hooks.screenBars = [] { return BattleWindow::Instance().Bars(); };
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
+#include "engine/ui/Box.h"
 
 #include <functional>
+#include <vector>
 
 namespace tide {
 
@@ -22,6 +24,8 @@ struct ViewHooks : Singleton<ViewHooks> {
     std::function<void()> openFreeCash = [] {};
     /// The marketing expert's factor, which the coin labels show beside a sale.
     std::function<float()> marketingFactor = [] { return 1.f; };
+    /// The boxes, in screen pixels from the bottom left, that the main screen's bars cover; none while it is closed.
+    std::function<std::vector<Box>()> screenBars = [] { return std::vector<Box>{}; };
 };
 
 } // namespace tide

@@ -160,8 +160,10 @@ TEST_F(MissionWindowsTest, EveryGoLeadsToWhereItsMissionIsWorkedOn)
     StartPlaying();
     const FactoryView& scene = FactoryViewMgr::Instance().RequireCurrent();
     const auto whereWeAre = [&]() -> std::string {
+        // Off the middle no further than it takes for the signs to clear the main screen's bars.
         const auto isCentred = [](Vec3 point) {
-            return glm::distance(Vec2(Camera::Main()->WorldToScreen(point)), Screen::Size() / 2.f) < 40;
+            return glm::distance(Vec2(Camera::Main()->WorldToScreen(point)), Screen::Size() / 2.f) <
+                   Screen::Height() / 6.f;
         };
         if (WindowMgr::IsOpen("AutoAreaUpgradeWindow"))
             return TextAt("bg/Upgrade/Text");

@@ -105,6 +105,11 @@ TEST_P(FirstPlayOnScreen, DoingAsToldShowsEveryStepAndEndsOnTheMainScreen)
     EXPECT_GT(MissionMgr::Instance().GetMissionInfo(2)->CurValue(), 0) << "no tap under the hand hit the forklift";
     EXPECT_EQ(CountShown("Unlock_UIs*"), 1);
     EXPECT_THAT(OpenWindowNames(), ElementsAre("BattleWindow", "SignWindow"));
+
+    CloseWindows();
+    game.Tap("OrderUnlockUI/No_bld/Canvas/lock_Free/btn");
+    game.Run(2);
+    EXPECT_THAT(SignsUnderBars(), testing::IsEmpty()) << "once the order system is bought";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FirstPlayOnScreen,

@@ -1,6 +1,7 @@
 // A fixture that plays the whole game through the playtest harness, on a save of its own.
 #pragma once
 
+#include "engine/ui/Box.h"
 #include "playtest/Harness.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
@@ -34,6 +35,12 @@ protected:
     static int CountShown(std::string_view path);
     /// The text of the first shown label at that path, else of the first hidden one.
     static std::string TextAt(std::string_view path);
+    /// The signs standing in the scene (the buy buttons and the order panel) that show on the screen but lie under one
+    /// of the main screen's bars: the top bar, the column of speed-ups, the mission panel, the buttons at the bottom
+    /// or the place of the order timer. Each reads "sign under bar".
+    static std::vector<std::string> SignsUnderBars();
+    /// The sign whose name begins so, where it shows on the screen, in pixels from the bottom left.
+    static std::optional<Box> SignOnScreen(std::string_view name);
     /// Taps, and waits for the window that this opens or closes to come to rest.
     void TapAndSettle(std::string_view path);
 

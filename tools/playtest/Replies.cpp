@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
+#include "playtest/Probe.h"
 
 namespace tide::playtest {
 namespace {
@@ -24,6 +26,10 @@ Json DescribeObject(const SceneObject& object)
                    {"shown", object.IsShown()},
                    {"world", {Plain(world.x), Plain(world.y), Plain(world.z)}},
                    {"screen", {Plain(screen.x), Plain(screen.y)}}};
+    if (const std::optional<Box> box = Ui::ScreenBox(object)) {
+        const Vec2 topLeft = FlipY({box->min.x, box->max.y}), bottomRight = FlipY({box->max.x, box->min.y});
+        described["box"] = {Plain(topLeft.x), Plain(topLeft.y), Plain(bottomRight.x), Plain(bottomRight.y)};
+    }
     if (const Label* label = object.Get<Label>())
         described["text"] = label->Text();
     if (const Image* image = object.Get<Image>())

@@ -112,6 +112,13 @@ std::optional<Vec2> ScreenPoint(const SceneObject& object)
     return place ? std::optional(place->Apply(rect ? rect->LocalBox().Centre() : Vec2(0))) : std::nullopt;
 }
 
+std::optional<Box> ScreenBox(const SceneObject& object)
+{
+    const UiRect* rect = object.Get<UiRect>();
+    const auto place = rect ? OnScreen(object) : std::nullopt;
+    return place ? std::optional(place->Bounds(rect->LocalBox())) : std::nullopt;
+}
+
 std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 screenPoint)
 {
     const auto place = OnScreen(object);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/Box.h"
 
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ bool IsOverScrollView(Vec2 screenPoint);
 
 /// The middle of an object's rectangle on the screen. Nothing for an object that is under no canvas.
 std::optional<Vec2> ScreenPoint(const SceneObject& object);
+/// The upright rectangle that an object's rectangle covers on the screen. Nothing for an object that is under no
+/// canvas or has no rectangle.
+std::optional<Box> ScreenBox(const SceneObject& object);
 /// A screen point in the space of an object under a canvas: the local position that puts a child there.
 std::optional<Vec2> ScreenToLocal(const SceneObject& object, Vec2 screenPoint);
 

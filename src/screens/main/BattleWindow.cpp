@@ -1,7 +1,9 @@
 #include "screens/main/BattleWindow.h"
 
+#include "engine/ui/Ui.h"
 #include "screens/settings/SettingWindow.h"
 #include "screens/worlds/WorldWindow.h"
+#include "views/scene/FactoryViewMgr.h"
 
 namespace tide {
 
@@ -13,6 +15,13 @@ void BattleWindow::InitCtrl()
     battleInterADProxy.emplace(Root());
     battleTopProxy.emplace(Root());
     topMissionPanel.emplace(At("Root/Top/TopLayout/Mission"));
+
+    for (const std::string_view bar :
+         {"Root/Top/Btn_map", "Root/Top/TopPanel", "Root/Top/Btn_settings", "Root/Top/TopLayout/Mission/bg",
+          "Root/Bottom/LeftBottom", "Root/Bottom/btnDoubleRV", "Root/Bottom/RightBottom"})
+        bars.push_back(&At(bar));
+    orderTimer = &At("Root/Bottom/LeftBottom/Order/Image");
+    speedUps = &At("Root/Top/TopLayout/AD_Up");
 
     OnClick("Root/Top/Btn_map", [] { WindowMgr::OpenWindow<WorldWindow>(); });
     OnClick("Root/Top/Btn_settings", [] { WindowMgr::OpenWindow<SettingWindow>(); });
@@ -53,6 +62,25 @@ void BattleWindow::OnUpdate()
     battleInterADProxy->Update();
     battleBottomProxy->buttonOrderProxy.Update();
     battleRightBottomProxy->Update();
+    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.arrivalToFrame)
+        views.FrameArrival();
+}
+
+std::vector<Box> BattleWindow::Bars() const
+{
+    std::vector<Box> boxes;
+    if (!HasOpen())
+        return boxes;
+    for (const SceneObject* bar : bars) {
+        if (const std::optional<Box> box = Ui::ScreenBox(*bar); box && bar->IsShown())
+            boxes.push_back(*box);
+    }
+    if (const std::optional<Box> box = Ui::ScreenBox(*orderTimer); box && orderTimer->Parent()->IsShown())
+        boxes.push_back(*box); // an accepted order brings it out
+    // The column grows and shrinks as offers and boosts come and go, so all of its side down to the bottom is kept.
+    if (const std::optional<Box> box = Ui::ScreenBox(*speedUps); box && speedUps->IsShown())
+        boxes.push_back({{box->min.x, 0}, box->max});
+    return boxes;
 }
 
 void BattleWindow::OnWorldChange()

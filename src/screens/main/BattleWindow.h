@@ -1,6 +1,7 @@
 // The main screen, which lies over the factory throughout normal play. Each of its areas is driven by a proxy.
 #pragma once
 
+#include "engine/ui/Box.h"
 #include "framework/windows/BaseWindowWrapper.h"
 #include "screens/main/BattleLeftBottomProxy.h"
 #include "screens/main/BattleRightBottomProxy.h"
@@ -9,12 +10,17 @@
 #include "screens/offers/BattleADBtnProxy.h"
 
 #include <optional>
+#include <vector>
 
 namespace tide {
 
 class BattleWindow final : public BaseWindowWrapper<BattleWindow> {
 public:
     void OnUpdate() override;
+    /// The boxes, in screen pixels from the bottom left, that the bars along the edges cover or may come to cover: the
+    /// top bar, the mission panel, the column of speed-ups down its whole side, and the buttons at the bottom with the
+    /// order timer's place beside its button.
+    std::vector<Box> Bars() const;
 
     // Built with the window.
     std::optional<BattleADBtnProxy> battleADBtnProxy;
@@ -30,6 +36,10 @@ private:
     void InitMsg() override;
 
     void OnWorldChange();
+
+    std::vector<const SceneObject*> bars;
+    const SceneObject* orderTimer = nullptr;
+    const SceneObject* speedUps = nullptr;
 };
 
 } // namespace tide

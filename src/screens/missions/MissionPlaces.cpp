@@ -2,7 +2,6 @@
 #include "screens/missions/MissionInfo.h"
 #include "screens/shop/ShopWindow.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
-#include "views/camera/CameraCTR.h"
 #include "views/scene/FactoryViewMgr.h"
 
 namespace tide {
@@ -12,12 +11,13 @@ void ShowFirstForklift()
 {
     const FactoryView& scene = FactoryViewMgr::Instance().RequireCurrent();
     if (const ProductCarView* forklift = scene.productCarViewCTR.ProductCarViews.First())
-        CameraCTR::Instance().FocusMove(forklift->ItemGo->Position());
+        FactoryViewMgr::Instance().FrameStation(forklift->ItemGo->Position(), LVProfitType::PackCarNum);
 }
 
 void ShowOrderCrane()
 {
-    CameraCTR::Instance().FocusMove(FactoryViewMgr::Instance().RequireCurrent().orderLeftView->CranePosition());
+    FactoryViewMgr& views = FactoryViewMgr::Instance();
+    views.FrameStation(views.RequireCurrent().orderLeftView->CranePosition(), LVProfitType::UnlockOrderSystem);
 }
 
 } // namespace

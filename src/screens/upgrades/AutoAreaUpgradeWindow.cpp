@@ -1,6 +1,7 @@
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "monetisation/JqAdMgr.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "views/camera/CameraCTR.h"
@@ -63,6 +64,7 @@ void AutoAreaUpgradeWindow::InitCtrl()
 void AutoAreaUpgradeWindow::OnPreOpen()
 {
     focus = {};
+    heldFor = nullptr;
     ShowLevels();
 }
 
@@ -80,10 +82,25 @@ void AutoAreaUpgradeWindow::OnUpdate()
 {
     if (!HasOpen())
         return;
-    if (type == AutoAreaUpgradeType::Factory && focus)
-        CameraCTR::Instance().FocusMove(focus->Position(), focusObjPos);
-    else
-        CameraCTR::Instance().FocusMove(AreaOnScreen(type).object.Position(), FocuseAtPos);
+    const bool followsWorker = type == AutoAreaUpgradeType::Factory && focus;
+    const SceneObject& followed = followsWorker ? *focus : AreaOnScreen(type).object;
+    const Vec2 rate = followsWorker ? focusObjPos : FocuseAtPos;
+    if (heldFor != &followed)
+        HoldClear(followed, rate);
+    CameraCTR::Instance().FocusMove(followed.Position(), heldFor == &followed ? heldAt : rate);
+}
+
+void AutoAreaUpgradeWindow::HoldClear(const SceneObject& followed, Vec2 rate)
+{
+    // Until the sheet has been laid out once, it has no size.
+    const std::optional<Box> covered = Ui::ScreenBox(sheet->Object());
+    if (!covered || covered->IsEmpty())
+        return;
+    if (const std::optional<Vec2> clear =
+            FactoryViewMgr::Instance().ClearRate(followed.Position(), std::nullopt, rate, {&*covered, 1})) {
+        heldAt = *clear;
+        heldFor = &followed;
+    }
 }
 
 void AutoAreaUpgradeWindow::ShowLevels()

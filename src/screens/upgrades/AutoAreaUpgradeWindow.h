@@ -32,11 +32,16 @@ private:
     void ShowLevels();
     void Buy(LVInfo& level);
     void UP_FX() const;
+    /// Chooses where to hold what the camera follows, so that the signs around it stand clear of the bars and the
+    /// sheet.
+    void HoldClear(const SceneObject& followed, Vec2 rate);
 
     AutoAreaUpgradeType type = AutoAreaUpgradeType::Factory;
     Label* txtTitle = nullptr;
     UiRect* sheet = nullptr;
-    float fullHeight = 0; ///< of the sheet, as the template has it; a short list makes it lower
+    float fullHeight = 0;                 ///< of the sheet, as the template has it; a short list makes it lower
+    const SceneObject* heldFor = nullptr; ///< what `heldAt` was chosen for
+    Vec2 heldAt{0};                       ///< share of the screen from its bottom left
 };
 
 } // namespace tide

@@ -21,6 +21,17 @@ FactoryUI::FactoryUI()
       AutoLiftUnlockProxy(UIGroups.At("SecondCollectUnlockUI"), PosMgr::Instance().autoListPos.AutoLiftPos,
                           {10, 33, 20})
 {
+    using enum LVProfitType;
+    static constexpr std::pair<std::string_view, LVProfitType> byName[] = {
+        {"FloorUnlockUI_", UnlockFloor}, {"CollectUI_", GarbageCollectorNum}, {"SecondCollectUnlockUI", LiftUnlock},
+        {"PackUI", PackCarNum},          {"TranslatorUI", TranslatorNum},     {"OrderUnlockUI", UnlockOrderSystem},
+        {"Order_UI", UnlockOrderSystem}};
+    for (SceneObject* child : UIGroups.Children()) {
+        for (const auto& [name, kind] : byName) {
+            if (child->Name().starts_with(name))
+                signs.push_back({kind, child});
+        }
+    }
 }
 
 void FactoryUI::SetData(FactoryView& scene)

@@ -2,9 +2,13 @@
 // factory is on screen.
 #pragma once
 
+#include "framework/Enums.h"
 #include "views/buttons/ArrowProxy.h"
 #include "views/buttons/OrderSystemProxy.h"
 #include "views/buttons/UnlockProxies.h"
+
+#include <span>
+#include <vector>
 
 namespace tide {
 
@@ -19,12 +23,20 @@ public:
     void Refresh();
     void Update() { orderSystemProxy.Update(); }
 
+    /// A button or the order panel, with the kind of level that it buys or follows.
+    struct Sign {
+        LVProfitType kind;
+        SceneObject* object;
+    };
+    std::span<const Sign> Signs() const { return signs; }
+
     SceneObject& UIGroups; ///< the buttons and the panel, without the arrows
     ArrowProxy arrowProxy;
     OrderSystemProxy orderSystemProxy;
 
 private:
     FactoryView* factoryView = nullptr;
+    std::vector<Sign> signs;
     StationUnlockProxy CollectorUnlockProxy;
     StationUnlockProxy FloorUnlockProxy;
     PlaceUnlockProxy PackCarUnlockProxy;
