@@ -9,14 +9,17 @@
 namespace tide {
 namespace {
 
+constexpr float Tolerance = 1e-3f; // pixels by which two boxes may overlap and still count as clear of each other
+
 bool Overlap(const Box& a, const Box& b)
 {
-    return !a.Overlap(b).IsEmpty();
+    return !a.Overlap(b).Grown(-Tolerance / 2).IsEmpty();
 }
 
 bool Within(const Box& inner, const Box& outer)
 {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    const Box loose = outer.Grown(Tolerance);
+    return glm::all(glm::greaterThanEqual(inner.min, loose.min)) && glm::all(glm::lessThanEqual(inner.max, loose.max));
 }
 
 bool ClearOf(std::span<const Box> bars, const Box& sign, float margin)
