@@ -1,6 +1,8 @@
 #include "views/camera/ClearFraming.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace tide {
 namespace {
 
@@ -11,6 +13,24 @@ const Box Bars[] = {{{0, 180}, {100, 200}}, {{0, 0}, {30, 30}}};
 Box Sign(float left, float bottom)
 {
     return {{left, bottom}, {left + 20, bottom + 10}};
+}
+
+Box Scaled(const Box& box, float scale)
+{
+    return {box.min * scale, box.max * scale};
+}
+
+/// The boxes as they stand, then scaled as a screen of another size scales them: where an answer puts two edges
+/// together, they then meet only up to a rounding step.
+std::vector<float> Scales()
+{
+    constexpr int Count = 1000;
+    constexpr float Smallest = 0.5f, Largest = 3;
+    std::vector<float> scales{1, 1.30640793f};
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> scale(Smallest, Largest);
+    std::generate_n(std::back_inserter(scales), Count, [&] { return scale(random); });
+    return scales;
 }
 
 TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
@@ -30,14 +50,25 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
         {"another sign may stay cut by the screen's edge", Sign(40, 90), {Sign(-15, 100)}, {0, 0}, Vec2(0, 0)},
         {"or leave the screen altogether", Sign(40, 90), {Sign(40, 195)}, {0, 0}, Vec2(0, 5)},
         {"nothing solves a sign taller than the gap", Box{{40, 10}, {60, 190}}, {}, {0, 0}, std::nullopt},
+        {"framed a fraction under the top bar", Sign(40.25f, 170.6f), {}, {0, 0}, Vec2(0, -2.6f)},
+        {"another sign a fraction over the button", Sign(40, 90), {Sign(12.5f, 27.25f)}, {0.5f, 0}, Vec2(0.5f, 4.75f)},
     };
-    for (const Case& c : cases) {
-        const FramingProblem problem{
-            .screen = Screen, .bars = Bars, .framed = c.framed, .others = c.others, .margin = 2};
-        const std::optional<Vec2> shift = ClearShift(problem, c.wanted);
-        ASSERT_EQ(shift.has_value(), c.shift.has_value()) << c.what;
-        if (shift) {
-            EXPECT_THAT(*shift, IsNear(*c.shift, 0.001f)) << c.what;
+    for (const float scale : Scales()) {
+        const Box bars[] = {Scaled(Bars[0], scale), Scaled(Bars[1], scale)};
+        for (const Case& c : cases) {
+            std::vector<Box> others;
+            std::ranges::transform(c.others, std::back_inserter(others),
+                                   [&](const Box& box) { return Scaled(box, scale); });
+            const FramingProblem problem{.screen = Scaled(Screen, scale),
+                                         .bars = bars,
+                                         .framed = c.framed ? std::optional(Scaled(*c.framed, scale)) : std::nullopt,
+                                         .others = others,
+                                         .margin = 2 * scale};
+            const std::optional<Vec2> shift = ClearShift(problem, c.wanted * scale);
+            ASSERT_EQ(shift.has_value(), c.shift.has_value()) << c.what << " at a scale of " << scale;
+            if (shift) {
+                EXPECT_THAT(*shift, IsNear(*c.shift * scale, 0.001f * scale)) << c.what << " at a scale of " << scale;
+            }
         }
     }
 }

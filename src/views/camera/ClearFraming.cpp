@@ -4,87 +4,160 @@
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tide {
 namespace {
 
-bool Overlap(const Box& a, const Box& b)
+constexpr float Tolerance = 1e-3f; // pixels by which two boxes may overlap and still count as clear of each other
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+
+/// Whether `value` lies inside the span by more than the tolerance.
+bool Inside(float low, float high, float value)
 {
-    return !a.Overlap(b).IsEmpty();
+    return low + Tolerance < value && value < high - Tolerance;
 }
 
-bool Within(const Box& inner, const Box& outer)
+/// The box of the shifts of `sign` that put it over `bar`: those inside it by more than the tolerance do.
+std::optional<Box> ShiftsOver(const Box& sign, const Box& bar)
 {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+    const Vec2 thinnest = glm::min(sign.Size(), bar.Size());
+    if (thinnest.x <= Tolerance || thinnest.y <= Tolerance)
+        return std::nullopt;
+    return Box{bar.min - sign.max, bar.max - sign.min};
 }
 
-bool ClearOf(std::span<const Box> bars, const Box& sign, float margin)
-{
-    const Box kept = sign.Grown(margin);
-    return std::ranges::none_of(bars, [&](const Box& bar) { return Overlap(kept, bar); });
-}
-
-bool Solves(const FramingProblem& problem, Vec2 shift)
-{
-    if (problem.framed) {
-        const Box framed = problem.framed->Moved(shift);
-        if (!Within(framed, problem.screen.Grown(-problem.margin)) || !ClearOf(problem.bars, framed, problem.margin) ||
-            !ClearOf(problem.covers, framed, problem.margin))
-            return false;
-    }
-    return std::ranges::all_of(problem.others, [&](const Box& other) {
-        const Box moved = other.Moved(shift);
-        return !Overlap(moved, problem.screen) || ClearOf(problem.bars, moved, problem.margin);
-    });
-}
-
-/// The shifts along one axis at which an edge of the sign comes to rest against an edge of a bar or of the screen.
-void AddResting(std::vector<float>& shifts, int axis, const Box& sign, const FramingProblem& problem)
-{
-    const float low = sign.min[axis], high = sign.max[axis], margin = problem.margin;
-    for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
-        for (const Box& bar : bars) {
-            shifts.push_back(bar.min[axis] - margin - high);
-            shifts.push_back(bar.max[axis] + margin - low);
+/// The shifts that leave the problem unsolved: those inside one of these boxes by more than the tolerance.
+class Forbidden {
+public:
+    explicit Forbidden(const FramingProblem& problem)
+    {
+        const float margin = problem.margin;
+        constexpr std::size_t ScreenEdges = 4;
+        boxes.reserve(problem.bars.size() + problem.covers.size() + ScreenEdges +
+                      problem.others.size() * problem.bars.size());
+        if (const std::optional<Box>& framed = problem.framed) {
+            const Box kept = framed->Grown(margin);
+            for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
+                for (const Box& bar : bars)
+                    Add(ShiftsOver(kept, bar));
+            }
+            // The shifts that keep the framed box whole on the screen inside the margin; the rest of the plane is four
+            // boxes around them.
+            const Box whole{problem.screen.min - kept.min, problem.screen.max - kept.max};
+            Add(Box{Vec2(-Unlimited), {whole.min.x, Unlimited}});
+            Add(Box{{whole.max.x, -Unlimited}, Vec2(Unlimited)});
+            Add(Box{Vec2(-Unlimited), {Unlimited, whole.min.y}});
+            Add(Box{{-Unlimited, whole.max.y}, Vec2(Unlimited)});
         }
+        // Another sign may go under a bar only where it is off the screen.
+        for (const Box& other : problem.others) {
+            const std::optional<Box> onScreen = ShiftsOver(other, problem.screen);
+            if (!onScreen)
+                continue;
+            for (const Box& bar : problem.bars) {
+                if (const std::optional<Box> over = ShiftsOver(other.Grown(margin), bar))
+                    Add(over->Overlap(*onScreen));
+            }
+        }
+        std::ranges::sort(boxes, {}, [](const Box& box) { return box.min.y; });
     }
-    const Box& screen = problem.screen;
-    shifts.insert(shifts.end(), {screen.min[axis] + margin - low, screen.max[axis] - margin - high,
-                                 screen.min[axis] - high, screen.max[axis] - low});
-}
+
+    /// The shifts along x at which a best shift may lie: where the edge of some box is, or the one wanted.
+    std::vector<float> Across(float wanted) const
+    {
+        std::vector<float> across;
+        across.reserve(2 * boxes.size() + 1);
+        across.push_back(wanted);
+        for (const Box& box : boxes) {
+            for (const float edge : {box.min.x, box.max.x}) {
+                if (std::isfinite(edge))
+                    across.push_back(edge);
+            }
+        }
+        std::ranges::sort(across);
+        across.erase(std::ranges::unique(across).begin(), across.end());
+        return across;
+    }
+
+    /// The free shift along y nearest to `wanted` with the shift `x` along x; nothing when every shift is forbidden.
+    std::optional<float> NearestFree(float x, float wanted) const
+    {
+        // The boxes over x, taken by their lower edge, join into runs, between which the shifts are free.
+        float before = -Unlimited;                 // where the run before the present one stops covering
+        float low = -Unlimited, high = -Unlimited; // the present run's edges
+        bool started = false;
+        for (const Box& box : boxes) {
+            if (!Inside(box.min.x, box.max.x, x))
+                continue;
+            if (started && box.min.y + Tolerance < high - Tolerance) {
+                high = std::max(high, box.max.y);
+                continue;
+            }
+            if (started && Inside(low, high, wanted))
+                return Nearer(wanted, std::max(low, before), std::min(high, box.min.y + Tolerance));
+            if (box.min.y + Tolerance >= wanted)
+                return wanted; // the runs from here on lie above it
+            before = high - Tolerance;
+            low = box.min.y;
+            high = box.max.y;
+            started = true;
+        }
+        if (started && Inside(low, high, wanted))
+            return Nearer(wanted, std::max(low, before), high);
+        return wanted;
+    }
+
+private:
+    void Add(const std::optional<Box>& box)
+    {
+        if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))))
+            boxes.push_back(*box);
+    }
+
+    /// The one of the two free shifts below and above it that lies nearer to `wanted`, if either is finite.
+    static std::optional<float> Nearer(float wanted, float below, float above)
+    {
+        const bool hasBelow = std::isfinite(below), hasAbove = std::isfinite(above);
+        if (hasBelow && (!hasAbove || wanted - below <= above - wanted))
+            return below;
+        return hasAbove ? std::optional(above) : std::nullopt;
+    }
+
+    std::vector<Box> boxes; // by their lower edge
+};
 
 } // namespace
 
 std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
 {
-    // A best shift puts some edge against another along each axis, unless it is the one wanted along that axis.
-    std::array<std::vector<float>, 2> along;
-    for (int axis = 0; axis < 2; ++axis) {
-        std::vector<float>& shifts = along[axis];
-        shifts.push_back(wanted[axis]);
-        if (problem.framed)
-            AddResting(shifts, axis, *problem.framed, problem);
-        for (const Box& other : problem.others)
-            AddResting(shifts, axis, other, problem);
-        std::ranges::sort(shifts);
-        shifts.erase(std::ranges::unique(shifts).begin(), shifts.end());
-    }
-    struct Candidate {
-        float distance; // squared, from the shift wanted
-        Vec2 shift;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(along[0].size() * along[1].size());
-    for (const float x : along[0]) {
-        for (const float y : along[1]) {
-            const Vec2 shift(x, y), away = shift - wanted;
-            candidates.push_back({glm::dot(away, away), shift});
+    // A best shift puts some edge against another along x, unless it is the one wanted along x; along y it is the free
+    // shift nearest to the one wanted. The shifts along x are tried outward from the one wanted, until they lie
+    // further from it than the best found.
+    const Forbidden forbidden(problem);
+    const std::vector<float> across = forbidden.Across(wanted.x);
+    // Positions in `across`: the next to try on the left (one past it) and on the right.
+    auto left = std::ranges::lower_bound(across, wanted.x) - across.begin(), right = left;
+    const auto count = std::ssize(across);
+    std::optional<Vec2> best;
+    float bestDistance = Unlimited; // squared, from the shift wanted
+    while (left > 0 || right < count) {
+        const bool leftward = right == count || (left > 0 && wanted.x - across[left - 1] <= across[right] - wanted.x);
+        const float x = leftward ? across[--left] : across[right++];
+        const float distance = (x - wanted.x) * (x - wanted.x);
+        if (distance >= bestDistance)
+            break;
+        if (const std::optional<float> y = forbidden.NearestFree(x, wanted.y)) {
+            const Vec2 shift(x, *y), away = shift - wanted;
+            if (const float d = glm::dot(away, away); d < bestDistance) {
+                best = shift;
+                bestDistance = d;
+            }
         }
     }
-    std::ranges::sort(candidates, {}, &Candidate::distance);
-    const auto found = std::ranges::find_if(candidates, [&](const Candidate& c) { return Solves(problem, c.shift); });
-    return found != candidates.end() ? std::optional(found->shift) : std::nullopt;
+    return best;
 }
 
 std::optional<Box> ShownScreenBox(const SceneObject& object)
