@@ -20,7 +20,7 @@ void Drop(const OwedReward& reward)
     LocalSave::ReportBadValue(OwedRewards::SaveKey, Serialization::ToJson(reward));
 }
 
-/// Cash goes to the purse on screen as its icons land, and to the world that earned it when it is left over.
+/// Cash goes to the purse of the world that earned it, with the sound of coins when its icons land.
 void Give(const OwedReward& reward, bool landing)
 {
     CurrencyMgr& purses = CurrencyMgr::Instance();
@@ -29,7 +29,7 @@ void Give(const OwedReward& reward, bool landing)
         if (!purses.GetInfo(reward.id))
             Drop(reward);
         else if (landing)
-            purses.AddCoin_reward(reward.amount);
+            purses.AddCoin_reward(reward.amount, reward.id);
         else
             purses.AddCoin(reward.amount, reward.id);
         break;

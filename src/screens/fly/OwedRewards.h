@@ -26,8 +26,8 @@ public:
     /// Saves the reward as owed and returns its number, for Pay. Cash is owed to the world on screen. An amount of 0
     /// or less owes nothing, and gives 0.
     int Owe(OwedKind kind, double amount, int card = 0);
-    /// Pays it as it lands, cash into the purse on screen with the sound of coins, and takes it out of the save in the
-    /// same step. A number paid already, or 0, pays nothing.
+    /// Pays it as it lands, cash into the purse of the world that earned it with the sound of coins, and takes it out
+    /// of the save in the same step. A number paid already, or 0, pays nothing.
     void Pay(int number);
 
 private:
