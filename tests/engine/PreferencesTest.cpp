@@ -88,11 +88,26 @@ const Retyped RetypedValues[] = {
     {"\"2.5\"", 0.f, 2.5f},
     {"7", 0.f, 7.f},
     {"\"1e30\"", 0.f, 1e30f},
+    {"3000000000", "", "3000000000"},
+    {"-9007199254740993", "", "-9007199254740993"},
+    {"123456789012.0", "", "123456789012"},
+    {"0.30000000000000004", "", "0.30000000000000004"},
+    {"1e300", "", "1e+300"},
+    {"3000000000", 0.f, 3e9f},
+    {"\" 7\"", 0, 7},
+    {"\"+7\"", 0, 7},
+    {"\"\\t-7.0\\n\"", 0, -7},
+    {"\" +2.5 \"", 0.f, 2.5f},
+    {"true", 0, 1},
+    {"false", 4, 0},
+    {"true", "", "1"},
     // These cannot be read, and are reset to the fallback.
     {"\"\"", 4, 4},
     {"\"6500 gold\"", 4, 4},
     {"2.5", 4, 4},
     {"\"3000000000\"", 4, 4},
+    {"3000000000", 4, 4},
+    {"\"+-7\"", 4, 4},
     {"\"nan\"", 1.5f, 1.5f},
     {"\"1e40\"", 1.5f, 1.5f},
     {"{\"float\": \"inf\"}", 4, 4},
@@ -138,10 +153,12 @@ TEST_F(PreferencesTest, OneBadValueDoesNotCostTheOthers)
     Reopen();
     EXPECT_EQ(Preferences::GetInt("cash"), 5);
 
-    folder.Write("save.json", R"({"cash": 6, "huge": 2147483648, "vast": 1e300, "list": [1], "nothing": null})");
+    folder.Write("save.json", R"({"cash": 6, "list": [1], "nothing": null, "huge": 2147483648})");
     Reopen();
-    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("cash", Preferences::Value(6))));
-    EXPECT_THAT(log, HasSubstr("\"huge\""));
+    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("cash", Preferences::Value(6)),
+                                                         testing::Pair("huge", Preferences::Value("2147483648"))));
+    EXPECT_THAT(log, HasSubstr("\"list\" is not a number or a text"));
+    EXPECT_THAT(log, HasSubstr("\"nothing\" is not a number or a text"));
 }
 
 TEST_F(PreferencesTest, DamagedSavesAreSetAsideAndThePreviousOneLoads)

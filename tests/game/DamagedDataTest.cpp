@@ -1,8 +1,10 @@
-// The whole game on a save with one bad value, and on assets with one file cut short.
+// The whole game on a save with one bad value or written by hand, and on assets with one file cut short.
 #include "autoplay/RandomPlayer.h"
 #include "engine/core/Assets.h"
 #include "engine/core/WallClock.h"
 #include "engine/services/Preferences.h"
+#include "guide/GuideMgr.h"
+#include "screens/sign_in/SignMgr.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -112,6 +114,30 @@ TEST_P(DamagedSave, StillSellsAndDeliversOrders)
 
 INSTANTIATE_TEST_SUITE_P(Game, DamagedSave, testing::ValuesIn(Damages),
                          [](const auto& damage) { return damage.param.name; });
+
+using WrittenSave = GameTest;
+
+TEST_F(WrittenSave, EveryNumberAndTextIsReadAsTheValueItMeans)
+{
+    saveFolder.Write("save.json", R"({
+      "HasGuide": true,
+      "1_Gold": 3000000000,
+      "Diamond": 123456789012.0,
+      "SignInDay": " +3",
+      "OwedRewards": "[{\"cash\":500,\"world\":1},{\"pieces\":2,\"card\":1},[7]]"
+    })");
+    game.Reset();
+    game.Start();
+    EXPECT_FALSE(GuideMgr::Instance().inGuide);
+    EXPECT_EQ(Cash(), 3'000'000'500);
+    EXPECT_EQ(Diamonds(), 123'456'789'012);
+    EXPECT_EQ(SignMgr::Instance().SignDay(), 3);
+    EXPECT_THAT(game.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("[7]"), testing::HasSubstr(R"({"card":1,"pieces":2.0})")));
+
+    game.Quit();
+    EXPECT_THAT(saveFolder.Read("save.json"), testing::HasSubstr(R"("1_Gold": "3000000500")"));
+}
 
 class CutAsset : public GameTest, public testing::WithParamInterface<const char*> {};
 

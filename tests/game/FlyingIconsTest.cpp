@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/bus/Send.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
+#include "simulation/factory/FactoryUnlockMgr.h"
 #include "support/GameTest.h"
 
 namespace tide {
@@ -53,6 +54,26 @@ TEST_F(FlyingIconsTest, LeavingTheGameDuringAFlightPaysOnce)
     ShowFlyEffectMgr::Instance().FlyReward(CurrencyType::Diamond, Middle, 4, 20);
     game.Restart();
     EXPECT_EQ(Diamonds(), diamonds + 30);
+}
+
+TEST_F(FlyingIconsTest, CashPaysTheWorldThatEarnedItThoughThePlayerHasMovedOn)
+{
+    CurrencyMgr& purses = CurrencyMgr::Instance();
+    purses.AddCoin(FactoryUnlockMgr::UnlockPrice);
+    FactoryUnlockMgr::Instance().UnlockFactory(2);
+    CloseWindows();
+    const double first = purses.GetCoin(1), second = purses.GetCoin(2);
+    TapAndSettle("Btn_map");
+    const Vec3 top = playtest::Require("Top/TopPanel/Diamond/Icon").Position();
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, top - Vec3(0, 8, 0), 3, 500.0); // lands after 2 s
+
+    game.Tap("02/Btn_go");
+    ASSERT_TRUE(game.RunUntil([] { return FactoryMgr::Instance().CurFactoryID() == 2; }, 3));
+    ASSERT_EQ(CountShown(Icon), 3) << "landed before the change of world";
+    game.Run(3);
+    EXPECT_EQ(CountShown(Icon), 0);
+    EXPECT_EQ(purses.GetCoin(1), first + 500);
+    EXPECT_EQ(purses.GetCoin(2), second);
 }
 
 } // namespace

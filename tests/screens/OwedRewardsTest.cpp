@@ -41,6 +41,9 @@ TEST_F(OwedRewardsTest, ARecordThatCannotBeReadIsReportedAndCostsOnlyItself)
         R"({"diamonds":5,"card":1})",
         R"({"gold":5})",
         R"("diamonds")",
+        R"([{"diamonds":5}])",
+        R"({"pieces":2,"card":1})",
+        R"({"cash":5,"world":99})",
     };
     for (const char* record : damaged) {
         SCOPED_TRACE(record);

@@ -1,13 +1,13 @@
 #include "engine/services/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Singleton.h"
 #include "engine/services/PreferenceTable.h"
 #include "engine/services/SaveFolder.h"
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -33,19 +33,9 @@ struct Store : Singleton<Store> {
     ~Store() { openStore = nullptr; }
 };
 
-/// The whole text as a number, or nothing.
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
 /// A value saved as another type than its reader's, read as the reader's type where it means the same: 6500 as
-/// "6500", "6500" or 6500.0 as 6500. A text gives the shortest form that reads back as the number.
+/// "6500", and "6500", " +6500" or 6500.0 as 6500. A number gives the shortest text that reads back as it; a text is
+/// read as a number as the owners of texts read theirs (`ParseDouble`), whatever the number's type.
 template <class Wanted>
 std::optional<Wanted> Convert(const Preferences::Value& value)
 {
@@ -55,7 +45,7 @@ std::optional<Wanted> Convert(const Preferences::Value& value)
         const std::optional<double> number = std::visit(
             [](const auto& held) -> std::optional<double> {
                 if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>)
-                    return ParseNumber<double>(held);
+                    return ParseDouble(held);
                 else
                     return held;
             },

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/PreferenceTable.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -122,15 +123,35 @@ private:
     bool failed = false;
 };
 
-/// Returns false if the value is of no type that the store has.
+/// Whether the float nearest the number is written as that very number, as every float that the game saves is.
+bool IsFloatText(double number)
+{
+    const auto nearest = static_cast<float>(number);
+    if (!std::isfinite(nearest))
+        return false;
+    char digits[32];
+    const char* end = std::to_chars(digits, std::end(digits), nearest).ptr;
+    double written = 0;
+    std::from_chars(digits, end, written);
+    return written == number;
+}
+
+/// Returns false if the value is of no type that the store has. A number that an int or a float would change is kept
+/// as its text, which reads back as the same number whatever type its reader asks for.
 bool ReadValue(const std::string& key, const nlohmann::json& value, PreferenceTable& table)
 {
     if (value.is_string())
         return table.Set<std::string>(key, value.get<std::string_view>());
+    if (value.is_boolean())
+        return table.Set<int>(key, value.get<bool>() ? 1 : 0);
     if (value.is_number_integer() && std::abs(value.get<double>() + 0.5) < std::numeric_limits<int>::max() + 1.0)
         return table.Set<int>(key, value.get<int>());
-    if (value.is_number_float() && std::isfinite(value.get<float>()))
+    if (value.is_number_integer())
+        return table.Set<std::string>(key, value.dump());
+    if (value.is_number_float() && IsFloatText(value.get<double>()))
         return table.Set<float>(key, value.get<float>());
+    if (value.is_number_float() && std::isfinite(value.get<double>()))
+        return table.Set<std::string>(key, fmt::to_string(value.get<double>()));
     if (value.contains(NonFiniteMember) && value[NonFiniteMember].is_string())
         return table.Set<float>(key, std::strtof(value[NonFiniteMember].get<std::string>().c_str(), nullptr));
     return false;
@@ -160,7 +181,7 @@ bool ReadSave(std::string_view text, PreferenceTable& table)
         return false;
     for (const auto& [key, value] : save.items())
         if (!ReadValue(key, value, table))
-            Log::Warning("The saved value of \"{}\" is not a 32-bit integer, a float or a text; it is ignored", key);
+            Log::Warning("The saved value of \"{}\" is not a number or a text; it is ignored", key);
     return true;
 }
 

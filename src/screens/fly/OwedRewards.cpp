@@ -4,73 +4,43 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "framework/save/LocalSave.h"
+#include "framework/save/Serialization.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
 
-#include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 namespace tide {
 namespace {
 
-using Json = nlohmann::json;
-
-/// How a kind is written: [{"cash":5300,"world":1},{"diamonds":10},{"pieces":3,"card":3005}].
-struct Field {
-    OwedKind kind;
-    const char* amount;
-    const char* id; ///< null when the kind has none
-};
-
-constexpr Field Fields[] = {
-    {OwedKind::Cash, "cash", "world"},
-    {OwedKind::Diamonds, "diamonds", nullptr},
-    {OwedKind::Pieces, "pieces", "card"},
-};
-
-const Field& FieldOf(OwedKind kind)
+/// Logs a reward owed to a world or a card that the game does not have, which only a damaged save holds.
+void Drop(const OwedReward& reward)
 {
-    return *std::ranges::find(Fields, kind, &Field::kind);
+    LocalSave::ReportBadValue(OwedRewards::SaveKey, Serialization::ToJson(reward));
 }
 
-/// Null unless the record is one of those, with an amount above 0.
-std::optional<OwedReward> Read(const Json& record)
-{
-    for (const Field& field : Fields) {
-        const auto amount = record.find(field.amount);
-        if (amount == record.end())
-            continue;
-        const auto id = field.id ? record.find(field.id) : record.end();
-        const std::optional<int> idValue = id == record.end() ? std::nullopt : ParseInt(id->dump());
-        if (!amount->is_number() || record.size() != (field.id ? 2u : 1u) || (field.id && !idValue))
-            return std::nullopt;
-        const auto value = amount->get<double>();
-        if (!(value > 0 && std::isfinite(value)))
-            return std::nullopt;
-        return OwedReward{field.kind, value, idValue.value_or(0)};
-    }
-    return std::nullopt;
-}
-
-/// Cash goes to the purse on screen as its icons land, and to the world that earned it when it is left over.
+/// Cash goes to the purse of the world that earned it, with the sound of coins when its icons land.
 void Give(const OwedReward& reward, bool landing)
 {
+    CurrencyMgr& purses = CurrencyMgr::Instance();
     switch (reward.kind) {
     case OwedKind::Cash:
-        if (landing)
-            CurrencyMgr::Instance().AddCoin_reward(reward.amount);
+        if (!purses.GetInfo(reward.id))
+            Drop(reward);
+        else if (landing)
+            purses.AddCoin_reward(reward.amount, reward.id);
         else
-            CurrencyMgr::Instance().AddCoin(reward.amount, reward.id);
+            purses.AddCoin(reward.amount, reward.id);
         break;
     case OwedKind::Diamonds:
-        CurrencyMgr::Instance().AddDiamond(reward.amount);
+        purses.AddDiamond(reward.amount);
         break;
     case OwedKind::Pieces:
         if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(reward.id))
             card->AddPiece(ToInt(reward.amount));
+        else
+            Drop(reward);
         break;
     }
 }
@@ -82,17 +52,16 @@ OwedRewards::OwedRewards()
     const std::string text = LocalSave::GetString(SaveKey);
     if (text.empty())
         return;
-    const Json records = Json::parse(text, nullptr, false);
-    if (!records.is_array()) {
+    std::vector<std::string> dropped;
+    const std::optional<std::vector<OwedReward>> records = Serialization::OwedFromJson(text, dropped);
+    if (!records) {
         LocalSave::ReportBadValue(SaveKey, text);
         return;
     }
-    for (const Json& record : records) {
-        if (const std::optional<OwedReward> reward = Read(record))
-            owed.emplace(++fromLastRun, *reward);
-        else
-            LocalSave::ReportBadValue(SaveKey, record.dump());
-    }
+    for (const std::string& record : dropped)
+        LocalSave::ReportBadValue(SaveKey, record);
+    for (const OwedReward& reward : *records)
+        owed.emplace(++fromLastRun, reward);
     lastNumber = fromLastRun;
 }
 
@@ -135,14 +104,10 @@ void OwedRewards::Pay(int number)
 
 void OwedRewards::Save() const
 {
-    Json records = Json::array();
-    for (const auto& [number, reward] : owed) {
-        const Field& field = FieldOf(reward.kind);
-        Json& record = records.emplace_back(Json::object({{field.amount, reward.amount}}));
-        if (field.id)
-            record[field.id] = reward.id;
-    }
-    LocalSave::SetString(SaveKey, records.dump());
+    std::vector<OwedReward> records;
+    for (const auto& [number, reward] : owed)
+        records.push_back(reward);
+    LocalSave::SetString(SaveKey, Serialization::ToJson(records));
 }
 
 } // namespace tide

@@ -4,19 +4,12 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
+#include "framework/save/OwedReward.h"
 
 #include <map>
 #include <string_view>
 
 namespace tide {
-
-enum class OwedKind { Cash, Diamonds, Pieces };
-
-struct OwedReward {
-    OwedKind kind = OwedKind::Cash;
-    double amount = 0; ///< cash, diamonds or pieces
-    int id = 0;        ///< for cash the world whose purse it fills, for pieces the card's index
-};
 
 class OwedRewards : public Singleton<OwedRewards> {
 public:
@@ -26,14 +19,15 @@ public:
     OwedRewards();
 
     /// Pays what the last run left owing, cash into the purse of the world that earned it. Needs the purses, the
-    /// cards and the missions. A second call pays nothing.
+    /// cards and the missions. What is owed to a world or card that the game does not have is logged and dropped. A
+    /// second call pays nothing.
     void Init();
 
     /// Saves the reward as owed and returns its number, for Pay. Cash is owed to the world on screen. An amount of 0
     /// or less owes nothing, and gives 0.
     int Owe(OwedKind kind, double amount, int card = 0);
-    /// Pays it as it lands, cash into the purse on screen with the sound of coins, and takes it out of the save in the
-    /// same step. A number paid already, or 0, pays nothing.
+    /// Pays it as it lands, cash into the purse of the world that earned it with the sound of coins, and takes it out
+    /// of the save in the same step. A number paid already, or 0, pays nothing.
     void Pay(int number);
 
 private:

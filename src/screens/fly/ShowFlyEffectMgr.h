@@ -22,8 +22,8 @@ public:
     /// Flies `count` icons of the atlas "UI". `action` runs once: when they arrive, or sooner if the game is saved
     /// meanwhile, so that leaving the game loses no reward.
     void ShowFlyEffect(Vec3 start, Vec3 end, int count, std::string_view iconStr, std::function<void()> action = {});
-    /// Flies that currency's icons to its counter and pays an amount above 0, cash to the factory then on screen. Until
-    /// then the amount is in the save as owed (`OwedRewards`).
+    /// Flies that currency's icons to its counter and pays an amount above 0, cash to the world on screen as they set
+    /// off. Until then the amount is in the save as owed (`OwedRewards`).
     void FlyReward(CurrencyType currency, Vec3 start, int count, double amount = 0);
 
 private:
