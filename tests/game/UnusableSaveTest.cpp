@@ -68,6 +68,49 @@ TEST_F(UnusableSave, AFlushThatFailsIsToldEveryMinuteAndSoIsTheFirstThatWorksAga
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Cannot save to")));
 }
 
+TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the folder removed", [&] { std::filesystem::remove_all(saveFolder.Path()); }},
+        {"the folder removed and made again",
+         [&] {
+             std::filesystem::remove_all(saveFolder.Path());
+             std::filesystem::create_directory(saveFolder.Path());
+         }},
+        {"the previous save a folder",
+         [&] {
+             std::filesystem::remove(Path("save.previous.json"));
+             saveFolder.Write("save.previous.json/in the way", "kept");
+         }},
+    };
+    constexpr double Earned = 1e6;
+    std::string warnings;
+    StartPlaying();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        game.Run(2 * Preferences::FlushDelay);
+        change();
+        const double cash = Cash() + Earned;
+        CurrencyMgr::Instance().AddCoin(Earned);
+        EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "");
+
+        StartOnFiles(); // as if killed: only the flush between frames has saved
+        EXPECT_GE(Cash(), cash);
+        EXPECT_EQ(NextToast(1), "");
+        CloseWindows();
+        for (const playtest::LogLine& line : game.TakeLog()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+            if (line.level == LogLevel::Warning)
+                warnings += line.text + "\n";
+        }
+    }
+    EXPECT_EQ(saveFolder.Read("save.damaged-1.json/in the way"), "kept");
+    EXPECT_THAT(warnings, HasSubstr("was gone; it was made again, and the game saves there"));
+    EXPECT_THAT(warnings, HasSubstr("was replaced; the game saves in the new one"));
+    EXPECT_THAT(warnings, HasSubstr("save.previous.json is a folder, which no save can replace; it was set aside as "
+                                    "save.damaged-1.json"));
+}
+
 TEST_F(UnusableSave, OneThatCannotBeReadAndNoPreviousOneIsToldAtTheStartOfTheNewGame)
 {
     const std::string save = Path("save.json");
