@@ -32,7 +32,8 @@ struct FileText {
 /// device might never end.
 FileText ReadFile(const std::string& path)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Not blocking until the file is known to be regular, and never taking a terminal as the game's own.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
         return {};
     if (file < 0)
@@ -53,6 +54,13 @@ FileText ReadFile(const std::string& path)
         close(file);
         read.unusable = S_ISREG(status.st_mode) ? "is too large to be a save" : "is not a regular file";
         return read;
+    }
+    // Some file systems pass the flag on, and a read that would wait then fails instead.
+    const int flags = fcntl(file, F_GETFL);
+    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(file);
+        FailWithErrno(error, "cannot read " + path);
     }
 
     char block[16 * 1024];
