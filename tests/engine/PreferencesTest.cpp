@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
@@ -198,6 +200,32 @@ TEST_F(PreferencesTest, OnlyARegularFileOfASavesSizeIsRead)
     }
     EXPECT_THAT(log, HasSubstr("save.json is not a regular file; it was set aside as save.damaged-2.json"));
     EXPECT_THAT(log, HasSubstr("save.json is too large to be a save; it was set aside as save.damaged-3.json"));
+}
+
+TEST_F(PreferencesTest, ATerminalInThePlaceOfTheSaveIsSetAsideAndNotTakenAsTheGamesOwn)
+{
+    // A process of its own that leads a session with no terminal takes as its own the first one it opens, unless told
+    // not to.
+    EXPECT_EXIT(
+        {
+            setsid();
+            const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+            if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+                std::_Exit(2);
+            bool taken = false;
+            bool setAside = false;
+            {
+                TempFolder own; // the parent holds the lock on the fixture's
+                std::filesystem::create_symlink(ptsname(terminal), own.Path() + "/save.json");
+                Singletons::DestroyAll();
+                Preferences::Open(own.Path());
+                Singletons::DestroyAll();
+                taken = open("/dev/tty", O_RDONLY | O_CLOEXEC) >= 0;
+                setAside = std::filesystem::is_symlink(own.Path() + "/save.damaged-1.json");
+            }
+            std::_Exit(taken ? 1 : !setAside ? 3 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeReadStopsTheStartAndIsNotWrittenOver)

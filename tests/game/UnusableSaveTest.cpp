@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tide {
 namespace {
@@ -40,21 +41,74 @@ protected:
     std::string Path(const char* name) const { return saveFolder.Path() + "/" + name; }
 };
 
-TEST_F(UnusableSave, AFlushThatFailsIsToldOnceAndSoIsTheFirstThatWorksAgain)
+TEST_F(UnusableSave, AFlushThatFailsIsToldEveryMinuteAndSoIsTheFirstThatWorksAgain)
 {
     StartPlaying();
     saveFolder.Write("save.tmp/in the way", ""); // no flush can make its file
     EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress can't be saved: Is a directory");
 
-    game.Run(3); // the toast goes
-    for (int second = 0; second < 4 * Preferences::FlushDelay; ++second) {
+    // A player who plays on for minutes is told again, and not at every flush that is tried.
+    constexpr int Minutes = 5;
+    std::vector<int> toldAt; // seconds after the first toast
+    bool shown = true;
+    for (int second = 1; second <= Minutes * 60 + 1; ++second) {
         game.Run(1);
-        ASSERT_EQ(Toast(), "") << "told again " << second << " s later";
+        if (std::exchange(shown, !Toast().empty()) || !shown)
+            continue;
+        toldAt.push_back(second);
+        ASSERT_EQ(Toast(), "Progress can't be saved: Is a directory");
     }
+    ASSERT_EQ(toldAt.size(), Minutes) << testing::PrintToString(toldAt);
+    for (size_t i = 0; i < toldAt.size(); ++i)
+        EXPECT_THAT(toldAt[i] - (i == 0 ? 0 : toldAt[i - 1]), testing::AllOf(testing::Gt(55), testing::Le(61)));
 
+    game.Run(3); // the last one goes
     std::filesystem::remove_all(Path("save.tmp"));
     EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress is saved again.");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Cannot save to")));
+}
+
+TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the folder removed", [&] { std::filesystem::remove_all(saveFolder.Path()); }},
+        {"the folder removed and made again",
+         [&] {
+             std::filesystem::remove_all(saveFolder.Path());
+             std::filesystem::create_directory(saveFolder.Path());
+         }},
+        {"the previous save a folder",
+         [&] {
+             std::filesystem::remove(Path("save.previous.json"));
+             saveFolder.Write("save.previous.json/in the way", "kept");
+         }},
+    };
+    constexpr double Earned = 1e6;
+    std::string warnings;
+    StartPlaying();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        game.Run(2 * Preferences::FlushDelay);
+        change();
+        const double cash = Cash() + Earned;
+        CurrencyMgr::Instance().AddCoin(Earned);
+        EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "");
+
+        StartOnFiles(); // as if killed: only the flush between frames has saved
+        EXPECT_GE(Cash(), cash);
+        EXPECT_EQ(NextToast(1), "");
+        CloseWindows();
+        for (const playtest::LogLine& line : game.TakeLog()) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+            if (line.level == LogLevel::Warning)
+                warnings += line.text + "\n";
+        }
+    }
+    EXPECT_EQ(saveFolder.Read("save.damaged-1.json/in the way"), "kept");
+    EXPECT_THAT(warnings, HasSubstr("was gone; it was made again, and the game saves there"));
+    EXPECT_THAT(warnings, HasSubstr("was replaced; the game saves in the new one"));
+    EXPECT_THAT(warnings, HasSubstr("save.previous.json is a folder, which no save can replace; it was set aside as "
+                                    "save.damaged-1.json"));
 }
 
 TEST_F(UnusableSave, OneThatCannotBeReadAndNoPreviousOneIsToldAtTheStartOfTheNewGame)

@@ -177,7 +177,9 @@ bool Preferences::Flush()
         return true;
 
     store.secondsWaited = 0;
-    const int error = store.folder->Store(store.table);
+    int error = store.folder->Mend();
+    if (error == 0)
+        error = store.folder->Store(store.table);
     if (error != 0 && std::exchange(store.flushError, error) != error)
         Log::Error("Cannot save to {}: {}", store.folder->Path(), std::strerror(error)); // once a spell, not each try
     if (error != 0)

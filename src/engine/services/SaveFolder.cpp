@@ -32,7 +32,8 @@ struct FileText {
 /// device might never end.
 FileText ReadFile(const std::string& path)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Not blocking until the file is known to be regular, and never taking a terminal as the game's own.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0 && errno == ENOENT)
         return {};
     if (file < 0)
@@ -54,6 +55,13 @@ FileText ReadFile(const std::string& path)
         read.unusable = S_ISREG(status.st_mode) ? "is too large to be a save" : "is not a regular file";
         return read;
     }
+    // Some file systems pass the flag on, and a read that would wait then fails instead.
+    const int flags = fcntl(file, F_GETFL);
+    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(file);
+        FailWithErrno(error, "cannot read " + path);
+    }
 
     char block[16 * 1024];
     ssize_t count = 0;
@@ -68,21 +76,38 @@ FileText ReadFile(const std::string& path)
     return read;
 }
 
-} // namespace
-
-SaveFolder::SaveFolder(std::string folderPath) : path(std::move(folderPath))
+/// Makes the folder if need be, opens it and locks it. Returns its descriptor, or -1 with errno set, to EWOULDBLOCK if
+/// another copy of the game holds it.
+int OpenLocked(const std::string& path)
 {
     std::error_code notMade;
     std::filesystem::create_directories(path, notMade);
-    folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        FailWithErrno(notMade ? notMade.value() : errno, "cannot use the save folder " + path);
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        if (notMade)
+            errno = notMade.value();
+        return -1;
+    }
 
     // The system lifts the lock when the process ends, however it ends. A file system without locks is played on.
     if (flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folder);
-        throw std::runtime_error("another copy of the game is already using the save in " + path);
+        errno = EWOULDBLOCK;
+        return -1;
     }
+    return folder;
+}
+
+} // namespace
+
+SaveFolder::SaveFolder(std::string folderPath) : path(std::move(folderPath))
+{
+    folder = OpenLocked(path);
+    const int error = errno;
+    if (folder < 0 && error == EWOULDBLOCK)
+        throw std::runtime_error("another copy of the game is already using the save in " + path);
+    if (folder < 0)
+        FailWithErrno(error, "cannot use the save folder " + path);
 }
 
 SaveFolder::~SaveFolder()
@@ -107,9 +132,49 @@ SaveFolder::Loaded SaveFolder::Load(PreferenceTable& table) const
     return loaded;
 }
 
+int SaveFolder::Mend()
+{
+    if (const int error = Reopen())
+        return error;
+
+    struct stat previous {};
+    if (fstatat(folder, PreviousName, &previous, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(previous.st_mode))
+        return 0;
+    try {
+        SetAside(PreviousName, "is a folder, which no save can replace");
+    } catch (const std::system_error& notMoved) {
+        return notMoved.code().value();
+    }
+    return 0;
+}
+
+/// The descriptor of a folder that has been removed still works, but nothing can be made in it, and one that has been
+/// moved would take the save with it.
+int SaveFolder::Reopen()
+{
+    struct stat held {};
+    struct stat named {};
+    if (fstat(folder, &held) != 0)
+        return errno;
+    const bool gone = stat(path.c_str(), &named) != 0;
+    if (!gone && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        return 0;
+
+    const int reopened = OpenLocked(path);
+    if (reopened < 0)
+        return errno;
+    close(folder.exchange(reopened));
+    if (gone)
+        Log::Warning("The save folder {} was gone; it was made again, and the game saves there", path);
+    else
+        Log::Warning("The save folder {} was replaced; the game saves in the new one", path);
+    return 0;
+}
+
 int SaveFolder::Store(const PreferenceTable& table) const noexcept
 {
-    const int file = openat(folder, TemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int at = folder; // the same throughout, whatever Mend does meanwhile
+    const int file = openat(at, TemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
         return errno;
     int error = WriteSave(table, file) && fsync(file) == 0 ? 0 : errno;
@@ -117,15 +182,15 @@ int SaveFolder::Store(const PreferenceTable& table) const noexcept
         error = errno;
 
     // Between the two renames there is no save, only the previous one, and Load falls back on that.
-    if (error == 0 && renameat(folder, SaveName, folder, PreviousName) != 0 && errno != ENOENT)
+    if (error == 0 && renameat(at, SaveName, at, PreviousName) != 0 && errno != ENOENT)
         error = errno;
-    if (error == 0 && renameat(folder, TemporaryName, folder, SaveName) != 0)
+    if (error == 0 && renameat(at, TemporaryName, at, SaveName) != 0)
         error = errno;
 
     if (error == 0)
-        fsync(folder); // so that the renames outlast a power cut
+        fsync(at); // so that the renames outlast a power cut
     else
-        unlinkat(folder, TemporaryName, 0);
+        unlinkat(at, TemporaryName, 0);
     return error;
 }
 
@@ -136,13 +201,11 @@ bool SaveFolder::LoadFile(const char* name, PreferenceTable& table, std::string&
         return false;
     if (!file.unusable && ReadSave(file.text, table))
         return true;
-    setAside = SetAside(name);
-    Log::Warning("The save {}/{} {}; it was set aside as {}", path, name, file.unusable ? file.unusable : "is damaged",
-                 setAside);
+    setAside = SetAside(name, file.unusable ? file.unusable : "is damaged");
     return false;
 }
 
-std::string SaveFolder::SetAside(const char* name) const
+std::string SaveFolder::SetAside(const char* name, const char* why) const
 {
     for (int number = 1;; ++number) {
         const std::string aside = fmt::format("save.damaged-{}.json", number);
@@ -150,8 +213,9 @@ std::string SaveFolder::SetAside(const char* name) const
             continue;
         if (renameat(folder, name, folder, aside.c_str()) != 0) {
             const int error = errno;
-            FailWithErrno(error, fmt::format("the save {}/{} is damaged and cannot be set aside", path, name));
+            FailWithErrno(error, fmt::format("the save {}/{} {} and cannot be set aside", path, name, why));
         }
+        Log::Warning("The save {}/{} {}; it was set aside as {}", path, name, why, aside);
         return aside;
     }
 }

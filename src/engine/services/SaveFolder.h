@@ -1,6 +1,7 @@
 // The folder that holds a save, and the steps that keep the save whole whenever the process dies.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace tide {
@@ -30,6 +31,11 @@ public:
     /// it.
     Loaded Load(PreferenceTable& table) const;
 
+    /// Makes ready for Store whatever the player or the system has changed under the game's feet: a folder removed or
+    /// replaced is made again if need be, opened and locked anew, and a folder in the place of the previous save is set
+    /// aside. Not signal-safe. Returns 0, or the errno of the step that failed.
+    int Mend();
+
     /// Replaces the save, by signal-safe calls only. Returns 0, or the errno of the step that failed.
     int Store(const PreferenceTable& table) const noexcept;
 
@@ -37,10 +43,12 @@ public:
 
 private:
     bool LoadFile(const char* name, PreferenceTable& table, std::string& setAside) const;
-    std::string SetAside(const char* name) const;
+    /// Renames the file to the first free damaged name, and logs why. Throws if it cannot.
+    std::string SetAside(const char* name, const char* why) const;
+    int Reopen();
 
     std::string path;
-    int folder = -1; // file descriptor
+    std::atomic<int> folder = -1; // file descriptor; Mend replaces it while a signal handler may Store
 };
 
 } // namespace tide

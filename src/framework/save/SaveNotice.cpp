@@ -1,5 +1,6 @@
 #include "framework/save/SaveNotice.h"
 
+#include "engine/core/Time.h"
 #include "engine/services/Preferences.h"
 #include "framework/states/GameStateMgr.h"
 #include "framework/windows/MsgTipWindow.h"
@@ -20,10 +21,13 @@ void SaveNotice::Update()
         MsgTipWindow::ShowTip(fmt::format("The save was damaged and is kept as {}", Preferences::LostSave()));
 
     const int error = Preferences::FlushError();
-    if (error != 0 && !toldFailing)
+    secondsSinceTold += Time::UnscaledDelta();
+    if (error != 0 && (!toldFailing || secondsSinceTold >= RetellEvery)) {
         MsgTipWindow::ShowTip(fmt::format("Progress can't be saved: {}", std::strerror(error)));
-    else if (error == 0 && toldFailing)
+        secondsSinceTold = 0;
+    } else if (error == 0 && toldFailing) {
         MsgTipWindow::ShowTip("Progress is saved again.");
+    }
     toldFailing = error != 0;
 }
 

@@ -7,13 +7,18 @@ namespace tide {
 
 class SaveNotice : public Singleton<SaveNotice> {
 public:
-    /// Called every frame. Says nothing while the game loads, and each thing once: a spell of failed flushes at its
-    /// first failure and again at its end.
+    /// Called every frame. Says nothing while the game loads. Tells of a lost save once, and of a spell of failed
+    /// flushes at its first failure, again every RetellEvery seconds while it lasts, and at its end.
     void Update();
+
+    /// A toast that stayed would cover the game and take the next tap, so one that comes back is what a player who
+    /// plays on cannot miss.
+    static constexpr float RetellEvery = 60; // seconds of play
 
 private:
     bool toldLostSave = false;
     bool toldFailing = false;
+    float secondsSinceTold = 0;
 };
 
 } // namespace tide
