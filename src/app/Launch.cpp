@@ -144,6 +144,7 @@ void Launch::OnUpdate()
     // The model first, then the views that mirror it.
     FactoryMgr::Instance().Update();
     BoostMgr::Instance().Update();
+    OfflineMgr::Instance().Update();
     FactoryViewMgr::Instance().Update();
 
     PlayerInputMgr::Instance().Update();

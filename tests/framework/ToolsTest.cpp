@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/WallClock.h"
 #include "framework/tables/TextRows.h"
+#include "framework/time/TimeMgr.h"
 #include "framework/tools/AcNumMgr.h"
 #include "framework/tools/HexagonTool.h"
 #include "framework/tools/IconDistributMgr.h"
@@ -52,6 +53,9 @@ TEST_F(ToolsTest, TimesArePadded)
     EXPECT_EQ(ToolMgr::GetTimeDesc(-3, true), "00:00");
     WallClock::Advance(8 * 3600 + 53);
     EXPECT_EQ(ToolMgr::GetNexDayIntervalDes(), "03:59:07");
+    TimeMgr::Instance().Init();
+    WallClock::Advance(-24 * 3600);
+    EXPECT_EQ(ToolMgr::GetNexDayIntervalDes(), "27:59:07"); // the day seen already does not come again
 }
 
 TEST_F(ToolsTest, AStateThatPlaysAlreadyStartsOverOnlyWhenAskedTo)

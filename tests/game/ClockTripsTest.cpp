@@ -2,6 +2,9 @@
 #include "engine/core/WallClock.h"
 #include "engine/services/Preferences.h"
 #include "framework/windows/WindowMgr.h"
+#include "monetisation/JqAdMgr.h"
+#include "monetisation/NotAdsMgr.h"
+#include "screens/chests/ChestMgr.h"
 #include "screens/offline/OfflineMgr.h"
 #include "screens/sign_in/SignMgr.h"
 #include "screens/sign_in/SignWindow.h"
@@ -17,13 +20,39 @@ constexpr double Settled = 0.5; // seconds for a window to open or close
 constexpr double Landed = 3;    // seconds for flying icons to arrive
 constexpr double Slack = 30;    // seconds that the frames run between absences
 
+constexpr float LongFrame = 1.f / 3; // seconds; the longest frame the game takes, for hours of play
+
+/// How the clock moves between two looks at the offline window.
+enum class Step {
+    Away,   // focus is lost and comes back
+    Closed, // the game quits and starts again
+    Killed, // the game ends without warning after its periodic save, and starts again
+    Played, // frames run for that long
+};
+
 class ClockTrips : public GameTest {
 protected:
     /// The seconds of income that the offline window pays on coming back after that long; 0 when it does not open.
-    double ComeBack(double seconds)
+    double ComeBack(double seconds, Step step = Step::Away)
     {
         const double before = OfflineMgr::Instance().Uncollected().cash;
-        game.Away(seconds);
+        switch (step) {
+        case Step::Away:
+            game.Away(seconds);
+            break;
+        case Step::Closed:
+            game.Restart(seconds);
+            break;
+        case Step::Killed:
+            Preferences::FlushWhenDue(Preferences::FlushDelay);
+            game.Reset();
+            WallClock::Advance(seconds);
+            game.Start();
+            break;
+        case Step::Played:
+            game.Run(seconds, LongFrame);
+            break;
+        }
         game.Run(Settled);
         if (!WindowMgr::IsOpen("OfflineWindow"))
             return 0;
@@ -53,6 +82,7 @@ protected:
 struct Return {
     double away;   // seconds, negative when the clock is set back
     double earned; // seconds of income
+    Step step = Step::Away;
 };
 
 struct OfflineTrip {
@@ -60,23 +90,45 @@ struct OfflineTrip {
     std::vector<Return> returns;
 };
 
-TEST_F(ClockTrips, OfflineTimeIsPaidOnceAndAClockPutRightLocksLittle)
+TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
 {
+    constexpr Step Closed = Step::Closed;
     const OfflineTrip trips[] = {
         {"two hours back and forth", {{2 * Hour, 2 * Hour}, {-2 * Hour, 0}, {2 * Hour, 0}, {Hour, Hour}}},
         {"the same in steps", {{-2 * Hour, 0}, {Hour, 0}, {Hour, 0}, {Hour, Hour}}},
         {"ten years back and forth",
          {{TenYears, 10 * Hour}, {-TenYears, 0}, {TenYears, 0}, {-TenYears, 0}, {TenYears, 0}}},
-        // The clock ran ahead and was put right: what follows pays as ever, and trips after it pay nothing twice.
+        // The clock ran ahead and was put right: nothing more is paid until it passes what was paid.
         {"ten years ahead, then right",
-         {{TenYears, 10 * Hour}, {-TenYears, 0}, {2 * Hour, 2 * Hour}, {-Hour, 0}, {Hour, 0}, {Hour, Hour}}},
+         {{TenYears, 10 * Hour}, {-TenYears, 0}, {2 * Hour, 0}, {-Hour, 0}, {Hour, 0}, {TenYears - Hour, Hour}}},
         {"five hours ahead, then right", {{5 * Hour, 5 * Hour}, {-5 * Hour, 0}, {3 * Hour, 0}, {3 * Hour, Hour}}},
+        {"days back, a day forward, again and again",
+         {{2 * Hour, 2 * Hour},
+          {-2 * Day, 0},
+          {Day, 0},
+          {-25 * Hour, 0},
+          {Day, 0},
+          {-25 * Hour, 0},
+          {Day, 0},
+          {28 * Hour, 2 * Hour}}},
+        {"closed: ten hours forward, eleven back, again and again",
+         {{10 * Hour, 10 * Hour, Closed},
+          {-11 * Hour, 0, Closed},
+          {10 * Hour, 0, Closed},
+          {-11 * Hour, 0, Closed},
+          {10 * Hour, 0, Closed},
+          {-11 * Hour, 0, Closed},
+          {10 * Hour, 0, Closed},
+          {4 * Hour, Hour, Closed}}},
+        // What was played is not paid as an absence, though the game had no time to say that it went away.
+        {"killed after an hour's play", {{Hour + 10, 0, Step::Played}, {Hour, Hour, Step::Killed}}},
     };
+    Preferences::SetInt("SignInDay", 7); // no sign-in window over the offline one after a restart
     StartPlaying();
     for (const OfflineTrip& trip : trips) {
         SCOPED_TRACE(trip.name);
-        for (const auto& [away, earned] : trip.returns)
-            EXPECT_NEAR(ComeBack(away), earned, Slack) << away;
+        for (const auto& [away, earned, step] : trip.returns)
+            EXPECT_NEAR(ComeBack(away, step), earned, Slack) << away;
     }
 }
 
@@ -96,6 +148,53 @@ TEST_F(ClockTrips, NoDateIsSignedTwice)
         for (const auto& [closed, signs] : trip) {
             SCOPED_TRACE(closed / Day);
             EXPECT_EQ(StartAndSign(closed), signs);
+        }
+    }
+}
+
+TEST_F(ClockTrips, NoDateRefillsTwice)
+{
+    struct Daily {
+        const char* name;
+        int perDay;
+        std::function<int()> claimAll; // takes what is left today, and says how much that was
+    };
+    const Daily dailies[] = {
+        {"free chests", ChestMgr::MaxFreeCount,
+         [] {
+             ChestMgr& chests = ChestMgr::Instance();
+             chests.GetRefreshTime(); // refills them when they are due, as the shop does
+             const int count = chests.FreeCount();
+             for (int i = 0; i < count; ++i)
+                 chests.GetFreeChest();
+             return count;
+         }},
+        {"double income", NotAdsMgr::MaxRewardPlusCount,
+         [] {
+             const int count = NotAdsMgr::Instance().GetRemainRemoveADTime(ADType::DoubleIncome);
+             for (int i = 0; i < count; ++i)
+                 JqAdMgr::Instance().ShowRewardAD(ADType::DoubleIncome, {});
+             return count;
+         }},
+    };
+    const std::vector<std::pair<double, bool>> trips[] = {
+        // Each: how long the game stays closed, and whether the day's allowance then comes back.
+        {{-Day, false}, {Day, false}, {-Day, false}, {Day, false}, {Day, true}},
+        {{TenYears, true}, {-TenYears, false}, {Day, false}, {TenYears - Day, false}, {Day, true}},
+    };
+    for (const Daily& daily : dailies) {
+        SCOPED_TRACE(daily.name);
+        for (const auto& trip : trips) {
+            game.Reset();
+            Preferences::DeleteAll();
+            Preferences::SetInt("SignInDay", 7);
+            StartPlaying();
+            ASSERT_EQ(daily.claimAll(), daily.perDay);
+            for (const auto& [closed, refills] : trip) {
+                SCOPED_TRACE(closed / Day);
+                game.Restart(closed);
+                EXPECT_EQ(daily.claimAll(), refills ? daily.perDay : 0);
+            }
         }
     }
 }

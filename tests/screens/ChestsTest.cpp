@@ -131,19 +131,23 @@ TEST_F(Chests, TheFreeManagerChestWaitsForTheGuideAndThenFiveMinutesEachTime)
     EXPECT_TRUE(Mgr().CanGetFreeMgrChest());
 }
 
-TEST_F(Chests, AClockThatWasFarAheadCostsNoMoreThanTheUsualWait)
+TEST_F(Chests, AClockPutRightAfterRunningFarAheadHoldsBackTheFreeChestsButNotTheManagerChest)
 {
     Mgr().SetOpenSystem(true);
     Restart(ThirtyYears);
     ClaimAllFreeChests();
     Mgr().OpenFreeMgrChest();
+    const DateTime dateAfterTheOneAhead = WallClock::UtcNow().Date().AddDays(1);
 
     Restart(-ThirtyYears);
     EXPECT_FALSE(Mgr().CanGetFreeMgrChest());
-    EXPECT_LE(Mgr().GetRefreshTime(), Day);
+    const auto wait = static_cast<double>(Mgr().GetRefreshTime());
+    EXPECT_EQ(WallClock::UtcNow().AddSeconds(wait), dateAfterTheOneAhead);
     WallClock::Advance(Day);
     EXPECT_TRUE(Mgr().CanGetFreeMgrChest());
     Mgr().GetRefreshTime();
+    EXPECT_EQ(Mgr().FreeCount(), 0);
+    Restart(wait - Day);
     EXPECT_EQ(Mgr().FreeCount(), 5);
 }
 

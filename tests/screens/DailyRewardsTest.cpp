@@ -81,11 +81,13 @@ TEST_F(Offline, AnAbsenceEarnsHalfTheIncomeFromAMinuteUpToTenHours)
     Mgr().OnPause(false); // the first start
     EXPECT_EQ(Mgr().TakeReward(), 0);
 
+    // The clock, put right, pays nothing until it passes what was paid.
     const std::pair<double, double> cases[] = {
-        {59, 0}, {60, 30}, {15 * Hour, 5 * Hour}, {ThirtyYears, 5 * Hour}, {-ThirtyYears, 0}, {Hour, Hour / 2}};
+        {59, 0},           {60, 30},  {15 * Hour, 5 * Hour},  {ThirtyYears, 5 * Hour},
+        {-ThirtyYears, 0}, {Hour, 0}, {ThirtyYears, Hour / 2}};
     for (const auto& [away, secondsOfIncome] : cases) {
         BeAway(away);
-        EXPECT_EQ(Mgr().Uncollected().capped, away > 10 * Hour);
+        EXPECT_EQ(Mgr().Uncollected().capped, secondsOfIncome == 5 * Hour);
         EXPECT_DOUBLE_EQ(Mgr().TakeReward(), Income() * secondsOfIncome) << away;
         EXPECT_EQ(Mgr().TakeReward(), 0);
     }

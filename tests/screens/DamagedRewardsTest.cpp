@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedRewards,
                                          "1_MissionReward_2", "1_MissionCur_2", "TruckCount_1", "SignInDay",
                                          "LastSignedTime", "SignedDates", "OfflineDate", "OfflineLatestDate",
                                          "OfflineEraDate", "OfflineUncollected", "OwedRewards",
-                                         "BoostTotalTime_Boost_x2"),
+                                         "BoostTotalTime_Boost_x2", "FreeChestLatestDay"),
                          [](const auto& key) { return std::string(key.param); });
 
 } // namespace

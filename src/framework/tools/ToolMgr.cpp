@@ -9,7 +9,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/resources/LocalAssetMgr.h"
+#include "framework/time/TimeMgr.h"
 #include "framework/tools/AcNumMgr.h"
+
+#include <algorithm>
 
 namespace tide {
 
@@ -37,8 +40,10 @@ std::string ToolMgr::GetTimeDesc(float seconds, bool containZero)
 
 std::string ToolMgr::GetNexDayIntervalDes()
 {
+    // A day comes only after the latest date seen, which a clock set back leaves ahead of today.
     const DateTime now = WallClock::Now();
-    return HoursMinutesSeconds(now.Date().AddDays(1).SecondsSince(now));
+    const DateTime latest = std::max(now.Date(), TimeMgr::Instance().LastDateTime());
+    return HoursMinutesSeconds(latest.AddDays(1).SecondsSince(now));
 }
 
 RoutineHandle ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime)

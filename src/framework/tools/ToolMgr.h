@@ -23,7 +23,7 @@ public:
     static std::string GetUnit(int units);
     /// "mm:ss". A time of zero gives "--:--" unless `containZero`.
     static std::string GetTimeDesc(float seconds, bool containZero);
-    /// The time left until local midnight, as "hh:mm:ss".
+    /// The time left until the local midnight that brings a day not seen before, as "hh:mm:ss".
     static std::string GetNexDayIntervalDes();
 
     /// Calls back after that many seconds of game time; without a delay, in the next frame.

@@ -1,16 +1,18 @@
 #include "screens/chests/ChestMgr.h"
 
-#include "engine/core/WallClock.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
 #include "screens/chests/ChestWindow.h"
 
+#include <algorithm>
+
 namespace tide {
 namespace {
 
 constexpr std::string_view OpenSystemKey = "OPEN_FREE_CHEST_KEY";
-constexpr std::string_view LastRefillKey = "DoubleLastDate";
+constexpr std::string_view LatestDayKey = "FreeChestLatestDay";
+constexpr std::string_view LastRefillKey = "DoubleLastDate"; // read where the save has no latest day
 constexpr std::string_view FreeCountKey = "FreeChestCount";
 constexpr std::string_view FreeMgrLastKey = "FreeMgrChestLastDate";
 
@@ -27,6 +29,28 @@ void PullBackToNow(std::int64_t& stamp, std::string_view key)
         StampNow(stamp, key);
 }
 
+/// Days since 1970-01-01 by UTC, the calendar on which the free chests come back.
+int UtcDayNumber(std::int64_t seconds)
+{
+    return TimeMgr::TimeSpanToDateTime(seconds).Date().DaysSince(DateTime());
+}
+
+int UtcToday()
+{
+    return UtcDayNumber(TimeMgr::GetTimeStamp());
+}
+
+int SavedLatestDay()
+{
+    // The day after must still have a midnight that a reading can hold.
+    constexpr SaveRange<int> days{static_cast<int>(DateTime::MinUnixSeconds / DateTime::SecondsPerDay),
+                                  static_cast<int>(DateTime::MaxUnixSeconds / DateTime::SecondsPerDay) - 1};
+    const std::int64_t dayAgo = TimeMgr::GetTimeStamp() - DateTime::SecondsPerDay;
+    if (LocalSave::HasKey(LatestDayKey))
+        return LocalSave::GetInt(LatestDayKey, UtcDayNumber(dayAgo), days);
+    return UtcDayNumber(LocalSave::GetTimeStamp(LastRefillKey, dayAgo));
+}
+
 } // namespace
 
 void ChestMgr::Init()
@@ -34,8 +58,8 @@ void ChestMgr::Init()
     openSystem = LocalSave::GetBool(OpenSystemKey);
     freeMgrChestLastDate = LocalSave::GetTimeStamp(FreeMgrLastKey);
     freeCount = LocalSave::GetInt(FreeCountKey, 0, {0, MaxFreeCount});
-    lastDate = LocalSave::GetTimeStamp(LastRefillKey, TimeMgr::GetTimeStamp(WallClock::UtcNow().Date().AddDays(-1)));
-    if (WallClock::Today().DaysSince(TimeMgr::TimeSpanToDateTime(lastDate)) >= 1)
+    latestDay = SavedLatestDay();
+    if (UtcToday() > latestDay)
         RefreshFreeChest();
 
     for (const auto& [index, row] : RefChest::Rows())
@@ -59,15 +83,15 @@ void ChestMgr::GetFreeChest()
 
 void ChestMgr::RefreshFreeChest()
 {
-    StampNow(lastDate, LastRefillKey);
+    latestDay = std::max(latestDay, UtcToday());
+    LocalSave::SetInt(LatestDayKey, latestDay);
     SetFreeCount(MaxFreeCount);
 }
 
 std::int64_t ChestMgr::GetRefreshTime()
 {
-    PullBackToNow(lastDate, LastRefillKey);
-    const DateTime nextMidnight = TimeMgr::TimeSpanToDateTime(lastDate).Date().AddDays(1);
-    const std::int64_t seconds = TimeMgr::GetTimeStamp(nextMidnight) - TimeMgr::GetTimeStamp();
+    // A date counts once: after a clock set back they wait for the first date that has not had them.
+    const std::int64_t seconds = (latestDay + std::int64_t{1}) * DateTime::SecondsPerDay - TimeMgr::GetTimeStamp();
     if (seconds > 0)
         return seconds;
     RefreshFreeChest();

@@ -27,7 +27,8 @@ public:
     /// Moves one of them to the stock, if one is left.
     void GetFreeChest();
     void RefreshFreeChest();
-    /// Seconds until the free chests come back, at midnight UTC. When that time has come, asking refills them.
+    /// Seconds until the free chests come back, at midnight UTC on a date that has not had them. When that time has
+    /// come, asking refills them.
     std::int64_t GetRefreshTime();
 
     /// The free manager chest is switched on, which the guide does.
@@ -50,7 +51,7 @@ private:
     std::shared_ptr<OpenedChest> lastOpened;
     bool openSystem = false;
     int freeCount = 0;
-    std::int64_t lastDate = 0; ///< of the last refill, in Unix seconds
+    int latestDay = 0; ///< the latest date that had its free chests, as days since 1970-01-01 by UTC
     std::int64_t freeMgrChestLastDate = 0;
 };
 

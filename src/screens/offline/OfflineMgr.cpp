@@ -9,7 +9,6 @@
 #include "simulation/factory/FactoryMgr.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace tide {
@@ -17,29 +16,12 @@ namespace {
 
 constexpr std::string_view OfflineDateKey = "OfflineDate";
 constexpr std::string_view LatestDateKey = "OfflineLatestDate";
-constexpr std::string_view EraDateKey = "OfflineEraDate";
+constexpr std::string_view EraDateKey = "OfflineEraDate"; // still read, never written: it holds no later instant
 // Saved because a phone may end a game that is in the background without telling it.
 constexpr std::string_view UncollectedKey = "OfflineUncollected";
 constexpr double MaxSavedCash = 1e15;
 
 constexpr std::int64_t MaxOffSeconds = OfflineMgr::MaxOffTime * 3600;
-
-/// The part of an absence from `from` until `now` that earns, given instants up to which the clock has already run. An
-/// absence that reaches such an instant earns only after it, since everything before it was played or measured; one
-/// that stops short of it earns nothing in the limit's worth of time before it. So a clock set back and forward again
-/// pays nothing twice, while a clock that ran ahead and was then put right holds back at most the limit's worth.
-std::int64_t EarningSeconds(std::int64_t from, std::int64_t now, std::initializer_list<std::int64_t> reached)
-{
-    std::int64_t start = from;
-    std::int64_t end = now;
-    for (const std::int64_t instant : reached) {
-        if (now >= instant)
-            start = std::max(start, instant);
-        else
-            end = std::min(end, instant - MaxOffSeconds);
-    }
-    return std::max<std::int64_t>(end - start, 0);
-}
 
 void Store(std::int64_t& stamp, std::int64_t value, std::string_view key)
 {
@@ -52,8 +34,8 @@ void Store(std::int64_t& stamp, std::int64_t value, std::string_view key)
 void OfflineMgr::Init()
 {
     offlineDate = LocalSave::GetTimeStamp(OfflineDateKey);
-    latestDate = LocalSave::GetTimeStamp(LatestDateKey, offlineDate);
-    eraDate = LocalSave::GetTimeStamp(EraDateKey, offlineDate);
+    latestDate =
+        std::max(LocalSave::GetTimeStamp(LatestDateKey, offlineDate), LocalSave::GetTimeStamp(EraDateKey, offlineDate));
     uncollected.cash = LocalSave::GetDouble(UncollectedKey, 0, {0, MaxSavedCash});
     owedFromLastRun = uncollected.cash > 0;
     hasInit = true;
@@ -89,8 +71,10 @@ void OfflineMgr::Resume()
     if (std::exchange(owedFromLastRun, false))
         PayUncollected();
 
+    // Only the time past the latest instant lived earns: all before it was played or has been paid, however the clock
+    // has moved since.
     const std::int64_t realTime =
-        offlineDate == 0 ? 0 : EarningSeconds(offlineDate, TimeMgr::GetTimeStamp(), {eraDate, latestDate});
+        offlineDate == 0 ? 0 : std::max<std::int64_t>(TimeMgr::GetTimeStamp() - latestDate, 0);
     const std::int64_t paidTime = std::min(realTime, MaxOffSeconds);
     Log::Info("OffTime :{}", paidTime);
     StampNow();
@@ -105,16 +89,22 @@ void OfflineMgr::Resume()
     OfflineWindow::OpenWindow();
 }
 
+void OfflineMgr::Update()
+{
+    if (hasInit && !away && TimeMgr::GetTimeStamp() - latestDate >= LivedStampInterval)
+        StampLived();
+}
+
 void OfflineMgr::StampNow()
 {
     const bool first = offlineDate == 0;
-    const std::int64_t now = TimeMgr::GetTimeStamp();
-    Store(offlineDate, now, OfflineDateKey);
-    // A clock set back by more than the limit may have been put right after running ahead, so from there on the
-    // latest instant is looked for afresh.
-    if (first || now > eraDate || now < eraDate - MaxOffSeconds)
-        Store(eraDate, now, EraDateKey);
-    if (first || now > latestDate)
+    Store(offlineDate, TimeMgr::GetTimeStamp(), OfflineDateKey);
+    StampLived(first);
+}
+
+void OfflineMgr::StampLived(bool first)
+{
+    if (const std::int64_t now = TimeMgr::GetTimeStamp(); first || now > latestDate)
         Store(latestDate, now, LatestDateKey);
 }
 

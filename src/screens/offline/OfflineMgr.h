@@ -24,6 +24,9 @@ public:
 
     static constexpr int ShowWindowTime = 60; ///< seconds; a shorter absence earns nothing
     static constexpr float RewardMul = 0.5f;
+    /// Seconds of play between the stamps of the latest instant lived, so that a game ended without warning is not
+    /// paid for the time it was played.
+    static constexpr std::int64_t LivedStampInterval = 60;
 
     void Init();
 
@@ -31,6 +34,8 @@ public:
     void OnPause(bool pause);
     /// Like a pause, and pays what the window still offers, undoubled.
     void OnQuit();
+    /// Once a frame while playing.
+    void Update();
 
     float GetOffTimeRewardMul() const { return RewardMul; }
 
@@ -41,14 +46,16 @@ public:
 private:
     void Resume();
     void StampNow();
+    /// Moves the latest instant lived on to now; the first stamp sets it, wherever the clock stands.
+    void StampLived(bool first = false);
     void PayUncollected();
 
     bool hasInit = false;
     bool away = false;
     bool owedFromLastRun = false;
     std::int64_t offlineDate = 0; ///< when the game last went away or came back, in Unix seconds; 0 for never
-    std::int64_t latestDate = 0;  ///< the latest such instant, which a clock set back does not undo
-    std::int64_t eraDate = 0;     ///< the same since the clock last went back by more than the limit
+    std::int64_t latestDate = 0;  ///< the latest instant lived, played or paid as an absence, which a clock set back
+                                  ///< does not undo
     OfflineReward uncollected;
 };
 
