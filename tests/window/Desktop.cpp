@@ -3,13 +3,17 @@
 #include "engine/core/Log.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 namespace tide {
 
 namespace {
+
+constexpr int ColourTolerance = 24; // in each channel, for the smoothing of edges and the blending of a shade
 
 constexpr const char* BoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -56,6 +60,19 @@ void Desktop::Click(int x, int y) const
                    "click", "1"});
     if (click.ExitStatus() != 0)
         Fail("cannot click: {}", click.Errors());
+}
+
+bool Desktop::Sees(int x, int y, Colour colour) const
+{
+    const auto near = [](unsigned long seen, int wanted) {
+        return std::abs(static_cast<int>(seen & 0xff) - wanted) <= ColourTolerance;
+    };
+    return Eventually([&] {
+        XImage* const image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long pixel = XGetPixel(image, 0, 0); // the server's 24-bit true colour
+        XDestroyImage(image);
+        return near(pixel >> 16, colour.red) && near(pixel >> 8, colour.green) && near(pixel, colour.blue);
+    });
 }
 
 void Desktop::TakeFocusAway() const

@@ -7,6 +7,11 @@ struct _XDisplay;
 
 namespace tide {
 
+/// Red, green and blue, from 0 to 255.
+struct Colour {
+    int red = 0, green = 0, blue = 0;
+};
+
 class Desktop {
 public:
     Desktop();
@@ -16,6 +21,8 @@ public:
     void FindWindow(int width, int height);
     /// Pixels from the window's top left.
     void Click(int x, int y) const;
+    /// Waits until the window shows about that colour at that pixel. Returns whether it came.
+    bool Sees(int x, int y, Colour colour) const;
     void TakeFocusAway() const;
     /// As the close button of a title bar does.
     void Close() const;

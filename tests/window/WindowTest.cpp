@@ -38,14 +38,15 @@ protected:
         ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
     }
 
-    /// In the settings window. The change is saved within a few seconds, or at the end.
+    /// In the settings window, tapped once it shows. The change is saved within a few seconds, or at the end.
     void TurnTheSoundOff() const
     {
-        using namespace std::chrono_literals;
+        constexpr int SwitchX = 254, SwitchY = 270; // the left end of the sound's switch, under its knob when off
+        constexpr Colour On{62, 207, 76}, Knob{255, 255, 255};
         desktop.Click(342, 32);
-        std::this_thread::sleep_for(3s); // the window opens
+        EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, On)) << "the settings window opens";
         desktop.Click(187, 270);
-        std::this_thread::sleep_for(500ms); // a frame or two, in which the game takes the tap
+        EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, Knob)) << "the game has taken the tap";
     }
 
     /// Where there is a display, the reason is shown in a message box too, which the player closes.
