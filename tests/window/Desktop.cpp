@@ -86,7 +86,20 @@ void Desktop::Close() const
     Close(window);
 }
 
+bool Desktop::SeesMessageBox() const
+{
+    return FindMessageBox() != 0;
+}
+
 bool Desktop::CloseMessageBox() const
+{
+    const unsigned long box = FindMessageBox();
+    if (box)
+        Close(box);
+    return box != 0;
+}
+
+unsigned long Desktop::FindMessageBox() const
 {
     const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
     const auto isGames = [&](Window candidate) {
@@ -106,7 +119,7 @@ bool Desktop::CloseMessageBox() const
     };
 
     Window box = 0;
-    const bool found = Eventually([&] {
+    Eventually([&] {
         Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
@@ -115,9 +128,7 @@ bool Desktop::CloseMessageBox() const
         XFree(children);
         return box != 0;
     });
-    if (found)
-        Close(box);
-    return found;
+    return box;
 }
 
 void Desktop::Close(unsigned long which) const

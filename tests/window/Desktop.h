@@ -26,10 +26,13 @@ public:
     void TakeFocusAway() const;
     /// As the close button of a title bar does.
     void Close() const;
-    /// Waits for a message box of the game's, beside its window if it has one, and closes it. Returns whether one came.
+    /// Waits for a message box of the game's, beside its window if it has one. Returns whether one came.
+    bool SeesMessageBox() const;
+    /// The same, and closes it.
     bool CloseMessageBox() const;
 
 private:
+    unsigned long FindMessageBox() const; // 0 if none comes
     void Close(unsigned long which) const;
 
     TempFolder fonts; // for the message boxes, which draw with the server's fonts

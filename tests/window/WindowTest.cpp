@@ -1,6 +1,7 @@
 // The finished program, in a real window.
 #include "window/Desktop.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -94,6 +95,25 @@ TEST_F(WindowTest, SavesOnEverySignalToEndAndOutlivesABrokenPipe)
     }
 }
 
+// Nothing can catch a signal while the dynamic loader is still at work, some 20 ms here, so the earliest comes the
+// moment the game has a handler for any signal at all. Before the game is under way it ends with its save as it was.
+TEST_F(WindowTest, EndsInOrderOnASignalFromItsFirstInstant)
+{
+    using namespace std::chrono_literals;
+    for (const int signal : {SIGHUP, SIGQUIT, SIGUSR1})
+        for (const std::chrono::milliseconds later : {0ms, 30ms, 100ms}) {
+            SCOPED_TRACE(fmt::format("{} {} ms after the first handler", sigabbrev_np(signal), later.count()));
+            save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7, "OpenSound": 0})");
+            Process game = StartGame();
+            ASSERT_TRUE(Eventually([&] { return game.CatchesSignals(); }, 1ms));
+            std::this_thread::sleep_for(later);
+            game.Signal(signal);
+
+            EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
+            EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
+        }
+}
+
 TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
 {
     Process game = StartGame();
@@ -122,6 +142,15 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
     const Process first = StartGame();
     desktop.FindWindow(375, 667);
     ExpectRefusal(StartGame(), "another copy");
+}
+
+TEST_F(WindowTest, EndsOnASignalWhileItsMessageBoxWaits)
+{
+    save.Write("a file", "");
+    Process game({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"});
+    ASSERT_TRUE(desktop.SeesMessageBox());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitStatus(), -SIGTERM);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/host/Folders.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Options.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/services/Preferences.h"
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ void ShowStartFailure(const Application& application, const std::string& reason)
     const bool drawsNothing = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (drawsNothing || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")))
         return;
+    QuitSignals::Release(); // the box waits for a click, and a signal to end should not wait behind it
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr);
 }
 
