@@ -124,12 +124,20 @@ TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
     EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
 }
 
+// A command line is typed at a terminal or written in a script, where a message box would hold up whoever waits.
+TEST_F(WindowTest, TellsAMistakeInItsOptionsOnlyOnTheTerminal)
+{
+    for (const auto& [option, reason] : {std::pair{"--fast", "unknown option --fast (try --help)"},
+                                         {"--save-dir", "--save-dir needs a folder (try --help)"}}) {
+        Process game({GAME_PROGRAM, option});
+        EXPECT_EQ(game.ExitStatus(), 2) << "no window or message box keeps it open";
+        EXPECT_EQ(game.Errors(), fmt::format("tidebrick: {}\n", reason));
+    }
+}
+
 TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 {
-    ExpectRefusal(Process({GAME_PROGRAM, "--fast"}), "unknown option --fast");
     ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display",
-                  /*onDisplay=*/false);
-    ExpectRefusal(Process({"env", "SDL_VIDEODRIVER=offscreen", GAME_PROGRAM, "--fast"}), "unknown option",
                   /*onDisplay=*/false);
 
     save.Write("a file", "");

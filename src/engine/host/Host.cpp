@@ -18,6 +18,8 @@
 namespace tide {
 namespace {
 
+constexpr int MistakenCommandLine = 2; // the exit status, as of most programs
+
 /// Takes everything down in order, however the run ends.
 struct Teardown {
     ~Teardown()
@@ -70,6 +72,10 @@ try {
     else if (!Play(application, options))
         return EXIT_FAILURE;
     return EXIT_SUCCESS;
+} catch (const Options::Mistake& mistake) {
+    // Made at a terminal or in a script, where a message box would only hold things up.
+    fmt::print(stderr, "{}: {} (try --help)\n", application.name, mistake.what());
+    return MistakenCommandLine;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", application.name, error.what());
     ShowStartFailure(application, error.what());
