@@ -65,12 +65,12 @@ void Process::Signal(int signal) const
         kill(id, signal);
 }
 
-bool Process::CatchesSignals() const
+bool Process::Catches(int signal) const
 {
     std::ifstream status("/proc/" + std::to_string(id) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("SigCgt:"))
-            return std::stoull(line.substr(std::strlen("SigCgt:")), nullptr, 16) != 0;
+            return (std::stoull(line.substr(std::strlen("SigCgt:")), nullptr, 16) >> (signal - 1) & 1) != 0;
     return false;
 }
 

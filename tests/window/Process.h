@@ -21,8 +21,8 @@ public:
     ~Process();
 
     void Signal(int signal) const;
-    /// Whether the program has set a handler for any signal, as the kernel tells.
-    bool CatchesSignals() const;
+    /// Whether the program has set a handler for that signal, as the kernel tells.
+    bool Catches(int signal) const;
     /// Waits for the end. Negative if the program was killed by that signal; nothing if it does not end.
     std::optional<int> ExitStatus();
 

@@ -96,16 +96,17 @@ TEST_F(WindowTest, SavesOnEverySignalToEndAndOutlivesABrokenPipe)
 }
 
 // Nothing can catch a signal while the dynamic loader is still at work, some 20 ms here, so the earliest comes the
-// moment the game has a handler for any signal at all. Before the game is under way it ends with its save as it was.
+// moment the game catches SIGTERM, the one that it has always caught. Before the game is under way it ends with its
+// save as it was.
 TEST_F(WindowTest, EndsInOrderOnASignalFromItsFirstInstant)
 {
     using namespace std::chrono_literals;
     for (const int signal : {SIGHUP, SIGQUIT, SIGUSR1})
         for (const std::chrono::milliseconds later : {0ms, 30ms, 100ms}) {
-            SCOPED_TRACE(fmt::format("{} {} ms after the first handler", sigabbrev_np(signal), later.count()));
+            SCOPED_TRACE(fmt::format("{} {} ms after it catches SIGTERM", sigabbrev_np(signal), later.count()));
             save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7, "OpenSound": 0})");
             Process game = StartGame();
-            ASSERT_TRUE(Eventually([&] { return game.CatchesSignals(); }, 1ms));
+            ASSERT_TRUE(Eventually([&] { return game.Catches(SIGTERM); }, 1ms));
             std::this_thread::sleep_for(later);
             game.Signal(signal);
 
