@@ -16,7 +16,7 @@ TEST(Options, TakeTheSaveFolderInBothSpellingsAndRefuseTheRest)
     EXPECT_EQ(Parse({"--save-dir", "a b"}).saveFolder, "a b");
     EXPECT_EQ(Parse({"--version", "--save-dir=a=b"}).saveFolder, "a=b");
     for (const char* wrong : {"--save-dir", "--save-dir=", "--save-directory", "folder", ""})
-        EXPECT_THROW(Parse({wrong}), std::runtime_error) << wrong;
+        EXPECT_THROW(Parse({wrong}), Options::Mistake) << wrong;
 }
 
 TEST(Viewport, FillsAPortraitWindowAndPutsBarsBesideAWideOne)

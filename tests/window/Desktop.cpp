@@ -3,13 +3,17 @@
 #include "engine/core/Log.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 namespace tide {
 
 namespace {
+
+constexpr int ColourTolerance = 24; // in each channel, for the smoothing of edges and the blending of a shade
 
 constexpr const char* BoxFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -58,6 +62,19 @@ void Desktop::Click(int x, int y) const
         Fail("cannot click: {}", click.Errors());
 }
 
+bool Desktop::Sees(int x, int y, Colour colour) const
+{
+    const auto near = [](unsigned long seen, int wanted) {
+        return std::abs(static_cast<int>(seen & 0xff) - wanted) <= ColourTolerance;
+    };
+    return Eventually([&] {
+        XImage* const image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        const unsigned long pixel = XGetPixel(image, 0, 0); // the server's 24-bit true colour
+        XDestroyImage(image);
+        return near(pixel >> 16, colour.red) && near(pixel >> 8, colour.green) && near(pixel, colour.blue);
+    });
+}
+
 void Desktop::TakeFocusAway() const
 {
     XSetInputFocus(display, None, RevertToNone, CurrentTime);
@@ -69,7 +86,20 @@ void Desktop::Close() const
     Close(window);
 }
 
+bool Desktop::SeesMessageBox() const
+{
+    return FindMessageBox() != 0;
+}
+
 bool Desktop::CloseMessageBox() const
+{
+    const unsigned long box = FindMessageBox();
+    if (box)
+        Close(box);
+    return box != 0;
+}
+
+unsigned long Desktop::FindMessageBox() const
 {
     const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
     const auto isGames = [&](Window candidate) {
@@ -89,7 +119,7 @@ bool Desktop::CloseMessageBox() const
     };
 
     Window box = 0;
-    const bool found = Eventually([&] {
+    Eventually([&] {
         Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
@@ -98,9 +128,7 @@ bool Desktop::CloseMessageBox() const
         XFree(children);
         return box != 0;
     });
-    if (found)
-        Close(box);
-    return found;
+    return box;
 }
 
 void Desktop::Close(unsigned long which) const

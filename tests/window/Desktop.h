@@ -7,6 +7,11 @@ struct _XDisplay;
 
 namespace tide {
 
+/// Red, green and blue, from 0 to 255.
+struct Colour {
+    int red = 0, green = 0, blue = 0;
+};
+
 class Desktop {
 public:
     Desktop();
@@ -16,13 +21,18 @@ public:
     void FindWindow(int width, int height);
     /// Pixels from the window's top left.
     void Click(int x, int y) const;
+    /// Waits until the window shows about that colour at that pixel. Returns whether it came.
+    bool Sees(int x, int y, Colour colour) const;
     void TakeFocusAway() const;
     /// As the close button of a title bar does.
     void Close() const;
-    /// Waits for a message box of the game's, beside its window if it has one, and closes it. Returns whether one came.
+    /// Waits for a message box of the game's, beside its window if it has one. Returns whether one came.
+    bool SeesMessageBox() const;
+    /// The same, and closes it.
     bool CloseMessageBox() const;
 
 private:
+    unsigned long FindMessageBox() const; // 0 if none comes
     void Close(unsigned long which) const;
 
     TempFolder fonts; // for the message boxes, which draw with the server's fonts

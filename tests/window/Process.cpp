@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -11,10 +13,10 @@
 
 namespace tide {
 
-bool Eventually(const std::function<bool()>& condition)
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds step)
 {
     using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(20ms))
+    for (const auto deadline = steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(step))
         if (steady_clock::now() > deadline)
             return false;
     return true;
@@ -61,6 +63,15 @@ void Process::Signal(int signal) const
 {
     if (!status)
         kill(id, signal);
+}
+
+bool Process::Catches(int signal) const
+{
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(std::strlen("SigCgt:")), nullptr, 16) >> (signal - 1) & 1) != 0;
+    return false;
 }
 
 std::optional<int> Process::ExitStatus()

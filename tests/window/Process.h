@@ -3,6 +3,7 @@
 
 #include "support/TempFolder.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <sys/types.h>
@@ -10,8 +11,8 @@
 
 namespace tide {
 
-/// Returns whether the condition came true within a minute.
-bool Eventually(const std::function<bool()>& condition);
+/// Returns whether the condition came true within a minute, asking it again at each step.
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
 class Process {
 public:
@@ -20,6 +21,8 @@ public:
     ~Process();
 
     void Signal(int signal) const;
+    /// Whether the program has set a handler for that signal, as the kernel tells.
+    bool Catches(int signal) const;
     /// Waits for the end. Negative if the program was killed by that signal; nothing if it does not end.
     std::optional<int> ExitStatus();
 

@@ -1,6 +1,7 @@
 // The finished program, in a real window.
 #include "window/Desktop.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -38,14 +39,15 @@ protected:
         ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
     }
 
-    /// In the settings window. The change is saved within a few seconds, or at the end.
+    /// In the settings window, tapped once it shows. The change is saved within a few seconds, or at the end.
     void TurnTheSoundOff() const
     {
-        using namespace std::chrono_literals;
+        constexpr int SwitchX = 254, SwitchY = 270; // the left end of the sound's switch, under its knob when off
+        constexpr Colour On{62, 207, 76}, Knob{255, 255, 255};
         desktop.Click(342, 32);
-        std::this_thread::sleep_for(3s); // the window opens
+        EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, On)) << "the settings window opens";
         desktop.Click(187, 270);
-        std::this_thread::sleep_for(500ms); // a frame or two, in which the game takes the tap
+        EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, Knob)) << "the game has taken the tap";
     }
 
     /// Where there is a display, the reason is shown in a message box too, which the player closes.
@@ -93,6 +95,26 @@ TEST_F(WindowTest, SavesOnEverySignalToEndAndOutlivesABrokenPipe)
     }
 }
 
+// Nothing can catch a signal while the dynamic loader is still at work, some 20 ms here, so the earliest comes the
+// moment the game catches SIGTERM, the one that it has always caught. Before the game is under way it ends with its
+// save as it was.
+TEST_F(WindowTest, EndsInOrderOnASignalFromItsFirstInstant)
+{
+    using namespace std::chrono_literals;
+    for (const int signal : {SIGHUP, SIGQUIT, SIGUSR1})
+        for (const std::chrono::milliseconds later : {0ms, 30ms, 100ms}) {
+            SCOPED_TRACE(fmt::format("{} {} ms after it catches SIGTERM", sigabbrev_np(signal), later.count()));
+            save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7, "OpenSound": 0})");
+            Process game = StartGame();
+            ASSERT_TRUE(Eventually([&] { return game.Catches(SIGTERM); }, 1ms));
+            std::this_thread::sleep_for(later);
+            game.Signal(signal);
+
+            EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
+            EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
+        }
+}
+
 TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
 {
     Process game = StartGame();
@@ -103,12 +125,20 @@ TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
     EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
 }
 
+// A command line is typed at a terminal or written in a script, where a message box would hold up whoever waits.
+TEST_F(WindowTest, TellsAMistakeInItsOptionsOnlyOnTheTerminal)
+{
+    for (const auto& [option, reason] : {std::pair{"--fast", "unknown option --fast (try --help)"},
+                                         {"--save-dir", "--save-dir needs a folder (try --help)"}}) {
+        Process game({GAME_PROGRAM, option});
+        EXPECT_EQ(game.ExitStatus(), 2) << "no window or message box keeps it open";
+        EXPECT_EQ(game.Errors(), fmt::format("tidebrick: {}\n", reason));
+    }
+}
+
 TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 {
-    ExpectRefusal(Process({GAME_PROGRAM, "--fast"}), "unknown option --fast");
     ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display",
-                  /*onDisplay=*/false);
-    ExpectRefusal(Process({"env", "SDL_VIDEODRIVER=offscreen", GAME_PROGRAM, "--fast"}), "unknown option",
                   /*onDisplay=*/false);
 
     save.Write("a file", "");
@@ -121,6 +151,15 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
     const Process first = StartGame();
     desktop.FindWindow(375, 667);
     ExpectRefusal(StartGame(), "another copy");
+}
+
+TEST_F(WindowTest, EndsOnASignalWhileItsMessageBoxWaits)
+{
+    save.Write("a file", "");
+    Process game({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"});
+    ASSERT_TRUE(desktop.SeesMessageBox());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitStatus(), -SIGTERM);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/host/Folders.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Options.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/services/Preferences.h"
 
 #include <SDL.h>
@@ -16,6 +17,8 @@
 
 namespace tide {
 namespace {
+
+constexpr int MistakenCommandLine = 2; // the exit status, as of most programs
 
 /// Takes everything down in order, however the run ends.
 struct Teardown {
@@ -33,6 +36,7 @@ void ShowStartFailure(const Application& application, const std::string& reason)
     const bool drawsNothing = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (drawsNothing || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")))
         return;
+    QuitSignals::Release(); // the box waits for a click, and a signal to end should not wait behind it
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr);
 }
 
@@ -68,6 +72,10 @@ try {
     else if (!Play(application, options))
         return EXIT_FAILURE;
     return EXIT_SUCCESS;
+} catch (const Options::Mistake& mistake) {
+    // Made at a terminal or in a script, where a message box would only hold things up.
+    fmt::print(stderr, "{}: {} (try --help)\n", application.name, mistake.what());
+    return MistakenCommandLine;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", application.name, error.what());
     ShowStartFailure(application, error.what());

@@ -19,7 +19,6 @@ constexpr int LongestSleep = 1000; // milliseconds without focus, after which a 
 MainLoop::MainLoop(GlWindow& window) : window(window)
 {
     FitScreen();
-    QuitSignals::Catch();
 }
 
 void MainLoop::Run()

@@ -1,7 +1,5 @@
 #include "engine/host/Options.h"
 
-#include <stdexcept>
-
 namespace tide {
 
 Options Options::Parse(std::span<const char* const> arguments)
@@ -20,9 +18,9 @@ Options Options::Parse(std::span<const char* const> arguments)
             else
                 options.saveFolder = ++i < arguments.size() ? arguments[i] : "";
             if (options.saveFolder.empty())
-                throw std::runtime_error("--save-dir needs a folder");
+                throw Mistake("--save-dir needs a folder");
         } else {
-            throw std::runtime_error("unknown option " + argument + " (try --help)");
+            throw Mistake("unknown option " + argument);
         }
     }
     return options;
