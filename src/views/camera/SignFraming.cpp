@@ -30,6 +30,23 @@ std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, s
     return {framedBox, std::move(others)};
 }
 
+/// The main screen's bars, each reaching across and up or down to the edges of the screen on its side of the middle:
+/// a sign in the strip between a bar and the edge would show there as a sliver.
+std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
+{
+    const Vec2 middle = screen.Centre();
+    for (Box& bar : bars) {
+        const Vec2 centre = bar.Centre();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (centre[axis] < middle[axis])
+                bar.min[axis] = screen.min[axis];
+            else if (centre[axis] > middle[axis])
+                bar.max[axis] = screen.max[axis];
+        }
+    }
+    return bars;
+}
+
 } // namespace
 
 std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
@@ -41,7 +58,7 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
     const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
     const Box screen{Vec2(0), Screen::Size()};
-    std::vector<Box> bars = ViewHooks::Instance().screenBars();
+    std::vector<Box> bars = ToTheEdges(ViewHooks::Instance().screenBars(), screen);
     std::erase_if(bars, [&](const Box& bar) {
         return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
     });
@@ -80,7 +97,9 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
     if (bars.empty() || std::ranges::any_of(bars, &Box::IsEmpty) || std::ranges::any_of(others, &Box::IsEmpty))
         return false;
     const Box screen{Vec2(0), Screen::Size()};
-    const FramingProblem problem{.screen = screen, .bars = bars, .others = others, .margin = SignMargin * screen.max.y};
+    const std::vector<Box> reaching = ToTheEdges(bars, screen);
+    const FramingProblem problem{
+        .screen = screen, .bars = reaching, .others = others, .margin = SignMargin * screen.max.y};
     if (const std::optional<Vec2> shift = ClearShift(problem, Vec2(0)); shift && *shift != Vec2(0)) {
         const Vec3 ground(anchor.x, 0, anchor.z);
         CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
