@@ -47,11 +47,24 @@ TEST_P(FramingTest, TheFirstViewKeepsEverySignClearOfTheBars)
     EXPECT_THAT(SignsUnderBars(), IsEmpty());
 }
 
-TEST_P(FramingTest, TheNextWorldOpensWithEverySignClearOfTheBars)
+TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignClearOfTheBars)
 {
-    FactoryMgr::Instance().Switch(GetParam().world % 3 + 1);
-    game.Run(3);
-    EXPECT_THAT(SignsUnderBars(), IsEmpty());
+    using enum LVProfitType;
+    // The next world with a few of each station, then the one after it with many.
+    for (const auto& [step, stations] : {std::pair{1, 3}, {2, 8}}) {
+        const int world = (GetParam().world + step - 1) % 3 + 1;
+        for (const LVProfitType type :
+             {UnlockFloor, PackCarNum, TranslatorNum, GarbageCollectorNum, UnlockOrderSystem, LiftUnlock})
+            Raise(type, std::min(stations, Factory(world).Level(type).refLv.Max), Factory(world));
+        CloseWindows(); // the rating prompt that so many levels bring
+        TapAndSettle("Btn_map");
+        game.Wheel(Screen::Size() / 2.f, world == 3 ? -10 : 10); // the list may not show every row at once
+        game.Run(1);
+        game.Tap(fmt::format("0{}/Btn_go", world));
+        game.Run(3);
+        ASSERT_EQ(Factory().FactoryID, world);
+        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "in world " << world << " with " << stations << " of each station";
+    }
 }
 
 TEST_P(FramingTest, EachNewStationComesIntoViewWithEverySignClear)

@@ -160,10 +160,12 @@ TEST_F(MissionWindowsTest, EveryGoLeadsToWhereItsMissionIsWorkedOn)
     StartPlaying();
     const FactoryView& scene = FactoryViewMgr::Instance().RequireCurrent();
     const auto whereWeAre = [&]() -> std::string {
-        // Off the middle no further than it takes for the signs to clear the main screen's bars.
+        // Off the middle no further than it takes for the signs to clear the main screen's bars: 81 px for the
+        // forklift and 44 px for the crane, on this screen 1334 px tall.
         const auto isCentred = [](Vec3 point) {
+            constexpr float OffMiddle = 0.075f; // of the screen's height
             return glm::distance(Vec2(Camera::Main()->WorldToScreen(point)), Screen::Size() / 2.f) <
-                   Screen::Height() / 6.f;
+                   Screen::Height() * OffMiddle;
         };
         if (WindowMgr::IsOpen("AutoAreaUpgradeWindow"))
             return TextAt("bg/Upgrade/Text");

@@ -126,8 +126,7 @@ TEST_F(UpgradeWindowTest, TheCameraHoldsTheAreaOrTheNewArmAboveTheSheet)
     game.Run(1.5);
     const Handle<SceneObject> worker = AutoAreaUpgradeWindow::Instance().focus;
     ASSERT_TRUE(worker);
-    // No further from there than it takes for the signs about it to clear the main screen's bars.
-    EXPECT_LT(glm::distance(shareOfScreen(*worker), Vec2(0.5f, 0.6f)), 0.1f);
+    EXPECT_LT(glm::distance(shareOfScreen(*worker), Vec2(0.5f, 0.6f)), 0.01f);
 }
 
 } // namespace

@@ -70,29 +70,43 @@ std::string GameTest::TextAt(std::string_view path)
 
 std::vector<std::string> GameTest::SignsUnderBars()
 {
-    static constexpr std::string_view bars[] = {"Top/Btn_map",
-                                                "Top/TopPanel",
-                                                "Top/Btn_settings",
-                                                "Top/TopLayout/AD_Up",
-                                                "Top/TopLayout/Mission/bg",
-                                                "Bottom/LeftBottom/Order",
-                                                "Bottom/LeftBottom/Btns",
-                                                "Bottom/btnDoubleRV",
-                                                "Bottom/RightBottom/BtnManagers/bg",
-                                                "Bottom/RightBottom/BtnChest/bg",
-                                                "Bottom/LeftBottom/Order/Image"};
+    enum Edge { Left = 1, Right = 2, Bottom = 4, Top = 8 };
+    // Each bar with the edges of the screen that it stands against: the strip between them belongs to the bar.
+    static constexpr std::pair<std::string_view, int> bars[] = {{"Top/Btn_map", Top | Left},
+                                                                {"Top/TopPanel", Top},
+                                                                {"Top/Btn_settings", Top | Right},
+                                                                {"Top/TopLayout/AD_Up", Right},
+                                                                {"Top/TopLayout/Mission/bg", Left},
+                                                                {"Bottom/LeftBottom/Order", Left},
+                                                                {"Bottom/LeftBottom/Btns", Bottom | Left},
+                                                                {"Bottom/btnDoubleRV", Bottom},
+                                                                {"Bottom/RightBottom/BtnManagers/bg", Bottom | Right},
+                                                                {"Bottom/RightBottom/BtnChest/bg", Right},
+                                                                {"Bottom/LeftBottom/Order/Image", Left}};
+    const Box screen{Vec2(0), Screen::Size()};
     std::vector<std::pair<std::string_view, Box>> covered;
-    for (const std::string_view bar : bars) {
+    for (const auto& [bar, edges] : bars) {
         const SceneObject& object = playtest::Require(fmt::format("Win_BattleWindow/Root/{}", bar));
         const bool orderTimer = bar.ends_with("Image"); // shown once an order is accepted
-        if (object.IsShown() || (orderTimer && object.Parent()->IsShown()))
-            covered.emplace_back(bar, Ui::ScreenBox(object).value());
+        if (!object.IsShown() && !(orderTimer && object.Parent()->IsShown()))
+            continue;
+        Box box = Ui::ScreenBox(object).value();
+        if (edges & Left)
+            box.min.x = screen.min.x;
+        if (edges & Right)
+            box.max.x = screen.max.x;
+        if (edges & Bottom)
+            box.min.y = screen.min.y;
+        if (edges & Top)
+            box.max.y = screen.max.y;
+        covered.emplace_back(bar, box);
     }
-    const Box screen{Vec2(0), Screen::Size()};
     std::vector<std::string> hidden;
     for (const SceneObject* sign : playtest::Require("Unlock_UIs(Clone)").Children()) {
         const std::optional<Box> box = ShownScreenBox(*sign);
-        if (!box || box->Overlap(screen).IsEmpty())
+        // It is drawn on the pixels whose middles it covers: a sign that comes to rest at the edge can end a fraction
+        // of a pixel over it, and shows nothing there.
+        if (!box || Box{glm::round(box->min), glm::round(box->max)}.Overlap(screen).IsEmpty())
             continue;
         for (const auto& [bar, barBox] : covered) {
             if (!box->Overlap(barBox).IsEmpty())

@@ -36,8 +36,9 @@ protected:
     /// The text of the first shown label at that path, else of the first hidden one.
     static std::string TextAt(std::string_view path);
     /// The signs standing in the scene (the buy buttons and the order panel) that show on the screen but lie under one
-    /// of the main screen's bars: the top bar, the column of speed-ups, the mission panel, the buttons at the bottom
-    /// or the place of the order timer. Each reads "sign under bar".
+    /// of the main screen's bars, or in the strip between a bar and the edge of the screen: the top bar, the column of
+    /// speed-ups, the mission panel, the buttons at the bottom or the place of the order timer. Each reads "sign under
+    /// bar".
     static std::vector<std::string> SignsUnderBars();
     /// The sign whose name begins so, where it shows on the screen, in pixels from the bottom left.
     static std::optional<Box> SignOnScreen(std::string_view name);

@@ -62,7 +62,7 @@ void BattleWindow::OnUpdate()
     battleInterADProxy->Update();
     battleBottomProxy->buttonOrderProxy.Update();
     battleRightBottomProxy->Update();
-    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.arrivalToFrame)
+    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.ArrivalToFrame())
         views.FrameArrival();
 }
 

@@ -5,6 +5,7 @@
 #include "monetisation/JqAdMgr.h"
 #include "simulation/factory/FactoryInfo.h"
 #include "views/camera/CameraCTR.h"
+#include "views/camera/SignFraming.h"
 #include "views/common/RecycleProxy.h"
 #include "views/scene/FactoryViewMgr.h"
 
@@ -64,7 +65,7 @@ void AutoAreaUpgradeWindow::InitCtrl()
 void AutoAreaUpgradeWindow::OnPreOpen()
 {
     focus = {};
-    heldFor = nullptr;
+    heldFor = {};
     ShowLevels();
 }
 
@@ -85,9 +86,9 @@ void AutoAreaUpgradeWindow::OnUpdate()
     const bool followsWorker = type == AutoAreaUpgradeType::Factory && focus;
     const SceneObject& followed = followsWorker ? *focus : AreaOnScreen(type).object;
     const Vec2 rate = followsWorker ? focusObjPos : FocuseAtPos;
-    if (heldFor != &followed)
+    if (heldFor.Get() != &followed)
         HoldClear(followed, rate);
-    CameraCTR::Instance().FocusMove(followed.Position(), heldFor == &followed ? heldAt : rate);
+    CameraCTR::Instance().FocusMove(followed.Position(), heldFor.Get() == &followed ? heldAt : rate);
 }
 
 void AutoAreaUpgradeWindow::HoldClear(const SceneObject& followed, Vec2 rate)
@@ -96,8 +97,8 @@ void AutoAreaUpgradeWindow::HoldClear(const SceneObject& followed, Vec2 rate)
     const std::optional<Box> covered = Ui::ScreenBox(sheet->Object());
     if (!covered || covered->IsEmpty())
         return;
-    if (const std::optional<Vec2> clear =
-            FactoryViewMgr::Instance().ClearRate(followed.Position(), std::nullopt, rate, {&*covered, 1})) {
+    const FactoryUI& signs = FactoryViewMgr::Instance().factoryUI.value();
+    if (const std::optional<Vec2> clear = ClearRate(signs, followed.Position(), std::nullopt, rate, {&*covered, 1})) {
         heldAt = *clear;
         heldFor = &followed;
     }

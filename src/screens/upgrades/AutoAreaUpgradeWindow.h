@@ -39,9 +39,9 @@ private:
     AutoAreaUpgradeType type = AutoAreaUpgradeType::Factory;
     Label* txtTitle = nullptr;
     UiRect* sheet = nullptr;
-    float fullHeight = 0;                 ///< of the sheet, as the template has it; a short list makes it lower
-    const SceneObject* heldFor = nullptr; ///< what `heldAt` was chosen for
-    Vec2 heldAt{0};                       ///< share of the screen from its bottom left
+    float fullHeight = 0;              ///< of the sheet, as the template has it; a short list makes it lower
+    Handle<const SceneObject> heldFor; ///< what `heldAt` was chosen for
+    Vec2 heldAt{0};                    ///< share of the screen from its bottom left
 };
 
 } // namespace tide

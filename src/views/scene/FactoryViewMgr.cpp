@@ -12,30 +12,10 @@
 #include "simulation/routes/PosMgr.h"
 #include "views/Hooks.h"
 #include "views/camera/CameraCTR.h"
-#include "views/camera/ClearFraming.h"
+#include "views/camera/SignFraming.h"
 #include "views/common/BuildUp.h"
 
 namespace tide {
-namespace {
-
-constexpr float SignMargin = 0.01f; // of the screen's height, kept between a sign and a bar
-
-/// The boxes of the signs that show, with that of the kind given apart.
-std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, std::optional<LVProfitType> framed)
-{
-    std::optional<Box> framedBox;
-    std::vector<Box> others;
-    for (const FactoryUI::Sign& sign : ui.Signs()) {
-        const std::optional<Box> box = ShownScreenBox(*sign.object);
-        if (box && sign.kind == framed && !framedBox)
-            framedBox = box;
-        else if (box)
-            others.push_back(*box);
-    }
-    return {framedBox, std::move(others)};
-}
-
-} // namespace
 
 void FactoryViewMgr::Init()
 {
@@ -72,71 +52,20 @@ void FactoryViewMgr::Present(Vec3 point, LVProfitType sign)
 
 void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
 {
-    Frame(point, sign, true);
+    Frame(point, sign, FrameFrom::Middle);
 }
 
-void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, bool toMiddle)
+void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFrom from)
 {
-    const std::optional<Vec2> middle = toMiddle ? std::optional(Vec2(0.5f)) : std::nullopt;
-    if (const std::optional<Vec2> rate = ClearRate(point, sign, middle))
+    const std::optional<Vec2> middle = from == FrameFrom::Middle ? std::optional(Vec2(0.5f)) : std::nullopt;
+    if (const std::optional<Vec2> rate = ClearRate(*factoryUI, point, sign, middle))
         CameraCTR::Instance().FocusMove(point, *rate);
-}
-
-std::optional<Vec2> FactoryViewMgr::ClearRate(Vec3 point, std::optional<LVProfitType> sign,
-                                              std::optional<Vec2> wantedRate, std::span<const Box> covered) const
-{
-    const Camera* camera = Camera::Main();
-    if (!camera || !factoryUI)
-        return std::nullopt;
-    // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
-    const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
-    const Box screen{Vec2(0), Screen::Size()};
-    std::vector<Box> bars = ViewHooks::Instance().screenBars();
-    std::erase_if(bars, [&](const Box& bar) {
-        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
-    });
-    const auto [framed, others] = SignBoxes(*factoryUI, sign);
-    const Box stationBox = Box::Around(station, Vec2(0));
-    const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
-    std::vector<Box> everySign = others;
-    if (framed)
-        everySign.push_back(*framed);
-
-    // Best the station with its sign in view and every other sign clear; where its sign stands too far off for that,
-    // the station with every sign clear; at the least the station with its sign.
-    const float margin = SignMargin * screen.max.y;
-    const FramingProblem choices[] = {{screen, bars, withSign, others, covered, margin},
-                                      {screen, bars, stationBox, everySign, covered, margin},
-                                      {screen, bars, withSign, {}, covered, margin}};
-    const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
-    Vec2 shift = wanted;
-    for (const FramingProblem& problem : choices) {
-        if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
-            shift = *found;
-            break;
-        }
-    }
-    return (station + shift) / screen.max;
 }
 
 void FactoryViewMgr::FrameArrival()
 {
-    const Camera* camera = Camera::Main();
-    if (!camera || !currentFactoryView)
-        return;
-    const std::vector<Box> bars = ViewHooks::Instance().screenBars();
-    const auto [framed, others] = SignBoxes(*factoryUI, std::nullopt);
-    // Until the interface has been laid out once, its boxes have no size.
-    if (bars.empty() || std::ranges::any_of(bars, &Box::IsEmpty) || std::ranges::any_of(others, &Box::IsEmpty))
-        return;
-    arrivalToFrame = false;
-    const Box screen{Vec2(0), Screen::Size()};
-    const FramingProblem problem{.screen = screen, .bars = bars, .others = others, .margin = SignMargin * screen.max.y};
-    if (const std::optional<Vec2> shift = ClearShift(problem, Vec2(0)); shift && *shift != Vec2(0)) {
-        const Vec3 anchor = currentFactoryView->factory.Position();
-        const Vec3 ground(anchor.x, 0, anchor.z);
-        CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
-    }
+    if (currentFactoryView && FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
+        arrivalToFrame = false;
 }
 
 FactoryView& FactoryViewMgr::RequireCurrent() const
@@ -294,7 +223,7 @@ void FactoryViewMgr::ListenForOrders()
         dock.OnUnlockRefrsh();
         // The order panel takes the place of the button, and stands taller.
         factoryUI->Refresh();
-        Frame(dock.CranePosition(), LVProfitType::UnlockOrderSystem, false);
+        Frame(dock.CranePosition(), LVProfitType::UnlockOrderSystem, FrameFrom::WhereItIs);
     });
 }
 

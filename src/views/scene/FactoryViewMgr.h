@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Singleton.h"
-#include "engine/ui/Box.h"
 #include "views/buttons/FactoryUI.h"
 #include "views/scene/FactoryView.h"
 
@@ -20,29 +19,26 @@ public:
     /// Glides the camera to a station so that it, and the sign of that kind that stands by it, come to rest clear of
     /// the main screen's bars; as near the middle of the screen as that allows.
     void FrameStation(Vec3 point, std::optional<LVProfitType> sign = std::nullopt);
-    /// The share of the screen, from its bottom left, at which to hold the station so that it and the signs stand clear
-    /// of the main screen's bars: as near the share wanted as that allows, or else where the camera has it now, moved
-    /// as little as that takes. The station also keeps clear of what covers the screen (a window, in screen pixels
-    /// from the bottom left), which hides the bars and signs under it. Nothing without a camera.
-    std::optional<Vec2> ClearRate(Vec3 point, std::optional<LVProfitType> sign, std::optional<Vec2> wantedRate,
-                                  std::span<const Box> covered = {}) const;
     /// Moves the first view of a factory that has just come on screen only as far as it takes for the signs in it to
     /// stand clear of the main screen's bars. The main screen calls it once it is laid out.
     void FrameArrival();
     /// A factory has come on screen and its first view is still to be framed.
-    bool arrivalToFrame = false;
+    bool ArrivalToFrame() const { return arrivalToFrame; }
 
     std::map<int, FactoryView> factoryViewDic; ///< every scene built so far, by factory id
     FactoryView* currentFactoryView = nullptr;
     std::optional<FactoryUI> factoryUI;
 
 private:
+    /// Where a glide to a station starts its search for a place clear of the bars.
+    enum class FrameFrom { Middle, WhereItIs };
+
     void InitFactory();
     /// Present: the upgrade window makes way and the camera frames what has been bought.
     void Present(Vec3 point, LVProfitType sign);
-    /// Glides the camera so that the station, with its sign, stands clear of the bars: from as near the middle as
-    /// that allows, or else moving as little as that takes.
-    void Frame(Vec3 point, std::optional<LVProfitType> sign, bool toMiddle);
+    /// Glides the camera so that the station, with its sign, stands clear of the bars: as near the middle as that
+    /// allows, or moving it from where it is as little as that takes.
+    void Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFrom from);
     FactoryView& CreateView(FactoryInfo& factory);
     void LeaveFactory();
     /// The scene on screen if it shows that factory, else null.
@@ -61,6 +57,8 @@ private:
     void OnAutoLiftUnlock(int factoryID, LiftMachineInfo& lift);
     void OnCheckChangeWorerModel();
     void OnPlayerClickUp(Vec3 release, Vec3 press);
+
+    bool arrivalToFrame = false;
 };
 
 } // namespace tide

@@ -1,0 +1,110 @@
+#include "views/camera/SignFraming.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
+#include "views/Hooks.h"
+#include "views/buttons/FactoryUI.h"
+#include "views/camera/CameraCTR.h"
+#include "views/camera/ClearFraming.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tide {
+namespace {
+
+constexpr float SignMargin = 0.01f; // of the screen's height, kept between a sign and a bar
+
+/// The boxes of the signs that show, with that of the kind given apart.
+std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, std::optional<LVProfitType> framed)
+{
+    std::optional<Box> framedBox;
+    std::vector<Box> others;
+    for (const FactoryUI::Sign& sign : ui.Signs()) {
+        const std::optional<Box> box = ShownScreenBox(*sign.object);
+        if (box && sign.kind == framed && !framedBox)
+            framedBox = box;
+        else if (box)
+            others.push_back(*box);
+    }
+    return {framedBox, std::move(others)};
+}
+
+/// The main screen's bars, each reaching across and up or down to the edges of the screen on its side of the middle:
+/// a sign in the strip between a bar and the edge would show there as a sliver.
+std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
+{
+    const Vec2 middle = screen.Centre();
+    for (Box& bar : bars) {
+        const Vec2 centre = bar.Centre();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (centre[axis] < middle[axis])
+                bar.min[axis] = screen.min[axis];
+            else if (centre[axis] > middle[axis])
+                bar.max[axis] = screen.max[axis];
+        }
+    }
+    return bars;
+}
+
+} // namespace
+
+std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
+                              std::optional<Vec2> wantedRate, std::span<const Box> covered)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
+    const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
+    const Box screen{Vec2(0), Screen::Size()};
+    std::vector<Box> bars = ToTheEdges(ViewHooks::Instance().screenBars(), screen);
+    std::erase_if(bars, [&](const Box& bar) {
+        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
+    });
+    const auto [framed, others] = SignBoxes(signs, sign);
+    const Box stationBox = Box::Around(station, Vec2(0));
+    const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
+    std::vector<Box> everySign = others;
+    if (framed)
+        everySign.push_back(*framed);
+
+    // Best the station with its sign in view and every other sign clear; where its sign stands too far off for that,
+    // the station with every sign clear; at the least the station with its sign.
+    const float margin = SignMargin * screen.max.y;
+    const FramingProblem choices[] = {{screen, bars, withSign, others, covered, margin},
+                                      {screen, bars, stationBox, everySign, covered, margin},
+                                      {screen, bars, withSign, {}, covered, margin}};
+    const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
+    Vec2 shift = wanted;
+    for (const FramingProblem& problem : choices) {
+        if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
+            shift = *found;
+            break;
+        }
+    }
+    return (station + shift) / screen.max;
+}
+
+bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return false;
+    const std::vector<Box> bars = ViewHooks::Instance().screenBars();
+    const auto [framed, others] = SignBoxes(signs, std::nullopt);
+    // Until the interface has been laid out once, its boxes have no size.
+    if (bars.empty() || std::ranges::any_of(bars, &Box::IsEmpty) || std::ranges::any_of(others, &Box::IsEmpty))
+        return false;
+    const Box screen{Vec2(0), Screen::Size()};
+    const std::vector<Box> reaching = ToTheEdges(bars, screen);
+    const FramingProblem problem{
+        .screen = screen, .bars = reaching, .others = others, .margin = SignMargin * screen.max.y};
+    if (const std::optional<Vec2> shift = ClearShift(problem, Vec2(0)); shift && *shift != Vec2(0)) {
+        const Vec3 ground(anchor.x, 0, anchor.z);
+        CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
+    }
+    return true;
+}
+
+} // namespace tide

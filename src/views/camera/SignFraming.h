@@ -1,0 +1,27 @@
+// Where the camera holds what it shows of the factory on screen, so that the signs standing in the scene (the buy
+// buttons and the order panel) come to rest clear of the main screen's bars. Screen boxes are in pixels from the bottom
+// left.
+#pragma once
+
+#include "engine/ui/Box.h"
+#include "framework/Enums.h"
+
+#include <optional>
+#include <span>
+
+namespace tide {
+
+class FactoryUI;
+
+/// The share of the screen, from its bottom left, at which to hold the station so that it and the signs stand clear of
+/// the main screen's bars: as near the share wanted as that allows, or else where the camera has it now, moved as
+/// little as that takes. The station also keeps clear of what covers the screen (a window), which hides the bars and
+/// signs under it. Nothing without a camera.
+std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
+                              std::optional<Vec2> wantedRate, std::span<const Box> covered = {});
+
+/// Moves the camera, which looks at the ground under `anchor`, only as far as it takes for the signs to stand clear of
+/// the main screen's bars. False, and nothing done, until the interface has been laid out once.
+bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor);
+
+} // namespace tide
