@@ -7,6 +7,8 @@
 #include "screens/chests/ChestWindow.h"
 #include "screens/fly/OwedRewards.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
+#include "screens/shop/ShopWindow.h"
+#include "screens/sign_in/SignMgr.h"
 #include "support/CrashAt.h"
 #include "support/GameTest.h"
 
@@ -20,6 +22,7 @@ using Save = std::map<std::string, Preferences::Value>;
 constexpr double Hour = 3600;    // seconds
 constexpr double InFlight = 0.2; // seconds: the icons have burst out and are still far from their counter
 constexpr double Landed = 2;     // seconds: all the icons are in
+constexpr int TimeWarpCost = 6;  // diamonds, for the first
 constexpr const char* LastWords = "CarshCallBack";
 static_assert(Landed < Preferences::FlushDelay, "the test's own game must not flush over what the crash left");
 
@@ -88,6 +91,12 @@ public:
         WithAChest();
         TapAndSettle("epic/BG/btnOpen");
     }
+    void AtTheTimeWarps()
+    {
+        CurrencyMgr::Instance().AddDiamond(TimeWarpCost - Diamonds());
+        ShopWindow::OpenWindow(ShopPageType::TimeWarp);
+        game.Run(1);
+    }
     void Offline()
     {
         game.Away(2 * Hour);
@@ -99,6 +108,11 @@ public:
         Collect();
         game.Run(InFlight);
     }
+    void AtTheSignIn()
+    {
+        SignMgr::Instance().OpenWindow();
+        game.Run(0.5);
+    }
 
     void Buy() { game.Tap("epic/BG/btnBuy"); }
     void Open() { game.Tap("epic/BG/btnOpen"); }
@@ -107,8 +121,10 @@ public:
         game.Tap("Win_ChestWindow/btnClose");
         game.Run(ChestWindow::DealTime);
     }
+    void BuyATimeWarp() { game.Tap("TimeWarp/plane/item/BG/btnBuy"); }
     void Collect() { game.Tap("Win_OfflineWindow/Root/bg/bg01/Btn_OK"); }
     void Land() { game.Run(Landed); }
+    void Sign() { game.Tap("Btn_Sign"); }
 };
 
 const CrashPoint CrashPoints[] = {
@@ -125,6 +141,10 @@ const CrashPoint CrashPoints[] = {
     {"PayingCashThatLandsBeforeThePurseIsFilled", &CrashMidStepDeathTest::WithCashInTheAir,
      &CrashMidStepDeathTest::Land, EntryOf(static_cast<void (CurrencyMgr::*)(double)>(&CurrencyMgr::AddCoin_reward)),
      1},
+    {"BuyingATimeWarpAsTheDiamondsAreSpent", &CrashMidStepDeathTest::AtTheTimeWarps,
+     &CrashMidStepDeathTest::BuyATimeWarp, nullptr, 0, SendType::DiamondChange},
+    {"SigningInAsTheDayIsCounted", &CrashMidStepDeathTest::AtTheSignIn, &CrashMidStepDeathTest::Sign, nullptr, 0,
+     SendType::TaskValueChange},
 };
 
 TEST_P(CrashMidStepDeathTest, LeavesTheSaveAsBeforeOrAfterTheStep)
