@@ -1,5 +1,5 @@
 // A crash in the middle of a step that moves value, such as buying, opening or paying, leaves on disk the save as it
-// stood before the step or after it, never between.
+// stood before the step or after it, never between. A listener that throws while a chest is bought leaves it bought.
 #include "cards/ManagerCardInfo.h"
 #include "engine/services/Preferences.h"
 #include "framework/bus/Send.h"
@@ -12,6 +12,8 @@
 #include "support/CrashAt.h"
 #include "support/GameTest.h"
 
+#include <map>
+#include <set>
 #include <sys/mman.h>
 
 namespace tide {
@@ -52,8 +54,8 @@ void Fault()
     *static_cast<volatile char*>(mmap(nullptr, 1, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) = 1;
 }
 
-class CrashMidStepDeathTest;
-using Action = void (CrashMidStepDeathTest::*)();
+class MidStep;
+using Action = void (MidStep::*)();
 
 /// The step crashes as it enters `function` for the `call`th time or, where there is no function, in a listener of
 /// `message`.
@@ -71,9 +73,9 @@ void PrintTo(const CrashPoint& point, std::ostream* out)
     *out << point.name;
 }
 
-class CrashMidStepDeathTest : public GameTest, public testing::WithParamInterface<CrashPoint> {
+class MidStep : public GameTest {
 public:
-    CrashMidStepDeathTest() { StartPlaying(); }
+    MidStep() { StartPlaying(); }
 
     void InTheShop()
     {
@@ -127,24 +129,21 @@ public:
     void Sign() { game.Tap("Btn_Sign"); }
 };
 
+class CrashMidStepDeathTest : public MidStep, public testing::WithParamInterface<CrashPoint> {};
+
 const CrashPoint CrashPoints[] = {
-    {"BuyingAChestAsTheDiamondsAreSpent", &CrashMidStepDeathTest::InTheShop, &CrashMidStepDeathTest::Buy, nullptr, 0,
-     SendType::DiamondChange},
-    {"OpeningAChestBeforeItIsRolled", &CrashMidStepDeathTest::WithAChest, &CrashMidStepDeathTest::Open,
-     EntryOf(&ChestMgr::Reveal), 1},
-    {"OpeningAChestBetweenTheDebtsOfTwoRewards", &CrashMidStepDeathTest::WithAChest, &CrashMidStepDeathTest::Open,
-     EntryOf(&OwedRewards::Owe), 2},
-    {"PayingACardBeforeItsPiecesAreAdded", &CrashMidStepDeathTest::WithTheChestOpen,
-     &CrashMidStepDeathTest::DealTheFirstReward, EntryOf(&ManagerCardInfo::AddPiece), 1},
-    {"CollectingOfflineEarningsBeforeTheyFly", &CrashMidStepDeathTest::Offline, &CrashMidStepDeathTest::Collect,
+    {"BuyingAChestAsTheDiamondsAreSpent", &MidStep::InTheShop, &MidStep::Buy, nullptr, 0, SendType::DiamondChange},
+    {"OpeningAChestBeforeItIsRolled", &MidStep::WithAChest, &MidStep::Open, EntryOf(&ChestMgr::Reveal), 1},
+    {"OpeningAChestBetweenTheDebtsOfTwoRewards", &MidStep::WithAChest, &MidStep::Open, EntryOf(&OwedRewards::Owe), 2},
+    {"PayingACardBeforeItsPiecesAreAdded", &MidStep::WithTheChestOpen, &MidStep::DealTheFirstReward,
+     EntryOf(&ManagerCardInfo::AddPiece), 1},
+    {"CollectingOfflineEarningsBeforeTheyFly", &MidStep::Offline, &MidStep::Collect,
      EntryOf(&ShowFlyEffectMgr::FlyReward), 1},
-    {"PayingCashThatLandsBeforeThePurseIsFilled", &CrashMidStepDeathTest::WithCashInTheAir,
-     &CrashMidStepDeathTest::Land, EntryOf(static_cast<void (CurrencyMgr::*)(double)>(&CurrencyMgr::AddCoin_reward)),
-     1},
-    {"BuyingATimeWarpAsTheDiamondsAreSpent", &CrashMidStepDeathTest::AtTheTimeWarps,
-     &CrashMidStepDeathTest::BuyATimeWarp, nullptr, 0, SendType::DiamondChange},
-    {"SigningInAsTheDayIsCounted", &CrashMidStepDeathTest::AtTheSignIn, &CrashMidStepDeathTest::Sign, nullptr, 0,
-     SendType::TaskValueChange},
+    {"PayingCashThatLandsBeforeThePurseIsFilled", &MidStep::WithCashInTheAir, &MidStep::Land,
+     EntryOf(static_cast<void (CurrencyMgr::*)(double)>(&CurrencyMgr::AddCoin_reward)), 1},
+    {"BuyingATimeWarpAsTheDiamondsAreSpent", &MidStep::AtTheTimeWarps, &MidStep::BuyATimeWarp, nullptr, 0,
+     SendType::DiamondChange},
+    {"SigningInAsTheDayIsCounted", &MidStep::AtTheSignIn, &MidStep::Sign, nullptr, 0, SendType::TaskValueChange},
 };
 
 TEST_P(CrashMidStepDeathTest, LeavesTheSaveAsBeforeOrAfterTheStep)
@@ -179,6 +178,22 @@ TEST_P(CrashMidStepDeathTest, LeavesTheSaveAsBeforeOrAfterTheStep)
 
 INSTANTIATE_TEST_SUITE_P(Game, CrashMidStepDeathTest, testing::ValuesIn(CrashPoints),
                          [](const auto& point) { return point.param.name; });
+
+TEST_F(MidStep, AListenerThatThrowsAsTheDiamondsAreSpentLeavesTheChestBought)
+{
+    InTheShop();
+    const double diamonds = Diamonds();
+    Send::RegisterMsg(SendType::DiamondChange, this, [] { throw std::runtime_error("a faulty listener"); });
+    Buy();
+    Send::UnregisterAll(this);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("a faulty listener"));
+
+    ASSERT_TRUE(Preferences::Flush());
+    game.Reset();
+    game.Start();
+    EXPECT_EQ(Diamonds(), diamonds - ChestMgr::Instance().GetChestInfo(ChestRarity::Epic)->refChest.BaseCost);
+    EXPECT_EQ(ChestMgr::Instance().GetChestInfo(ChestRarity::Epic)->ChestCount(), 1);
+}
 
 } // namespace
 } // namespace tide
