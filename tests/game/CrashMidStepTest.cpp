@@ -140,7 +140,7 @@ const CrashPoint CrashPoints[] = {
     {"CollectingOfflineEarningsBeforeTheyFly", &MidStep::Offline, &MidStep::Collect,
      EntryOf(&ShowFlyEffectMgr::FlyReward), 1},
     {"PayingCashThatLandsBeforeThePurseIsFilled", &MidStep::WithCashInTheAir, &MidStep::Land,
-     EntryOf(static_cast<void (CurrencyMgr::*)(double)>(&CurrencyMgr::AddCoin_reward)), 1},
+     EntryOf(static_cast<void (CurrencyMgr::*)(double, int)>(&CurrencyMgr::AddCoin_reward)), 1},
     {"BuyingATimeWarpAsTheDiamondsAreSpent", &MidStep::AtTheTimeWarps, &MidStep::BuyATimeWarp, nullptr, 0,
      SendType::DiamondChange},
     {"SigningInAsTheDayIsCounted", &MidStep::AtTheSignIn, &MidStep::Sign, nullptr, 0, SendType::TaskValueChange},
