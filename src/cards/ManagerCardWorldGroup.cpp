@@ -2,6 +2,7 @@
 
 #include "cards/ManagerCardInfo.h"
 #include "engine/core/Format.h"
+#include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
 #include "simulation/currency/CurrencyMgr.h"
 
@@ -49,6 +50,7 @@ void ManagerCardWorldGroup::AddPos()
 {
     if (IsMaxPos() || !CanAddPos())
         return;
+    const WholeStep step;
     CurrencyMgr::Instance().AddDiamond(-GetPosCost());
     GrowTo(PosCount() + 1);
     totalPosList.back().Forget();

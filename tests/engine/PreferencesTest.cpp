@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/services/CrashHook.h"
+#include "engine/services/WholeStep.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -312,6 +313,24 @@ TEST_F(PreferencesTest, ACrashSavesTheVeryLatestValues)
         Reopen();
         EXPECT_EQ(Preferences::GetInt("signal"), signal);
     }
+}
+
+TEST_F(PreferencesTest, ACrashInsideAWholeStepLeavesTheLastFlushOnDisk)
+{
+    Save(1);
+    EXPECT_DEATH(
+        {
+            InstallCrashHook("last words\n");
+            const WholeStep step;
+            {
+                const WholeStep within; // ending, it does not end the step around it
+            }
+            Preferences::SetInt("cash", 2);
+            std::raise(SIGSEGV);
+        },
+        "last words");
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("cash"), 1);
 }
 
 TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheOldValuesOrTheNew)

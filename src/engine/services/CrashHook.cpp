@@ -1,6 +1,7 @@
 #include "engine/services/CrashHook.h"
 
 #include "engine/services/Preferences.h"
+#include "engine/services/WholeStep.h"
 
 #include <atomic>
 #include <csignal>
@@ -24,7 +25,8 @@ void OnFatalSignal(int signal)
     for (size_t i = 0; i < std::size(FatalSignals); ++i)
         sigaction(FatalSignals[i], &earlierActions[i], nullptr);
 
-    Preferences::FlushFromSignal();
+    if (!WholeStep::UnderWay()) // the values in memory may hold half of a step, and the last flush holds none of it
+        Preferences::FlushFromSignal();
     [[maybe_unused]] const auto written = write(STDERR_FILENO, words, std::strlen(words));
     raise(signal); // delivered when this handler returns
 }

@@ -3,8 +3,8 @@
 
 namespace tide {
 
-/// From now on a crash flushes the preference store, writes `lastWords` (a literal, with its line feed) to standard
-/// error, and then takes its usual course. Calling it again only changes the words.
+/// From now on a crash flushes the preference store, unless a `WholeStep` is under way, writes `lastWords` (a literal,
+/// with its line feed) to standard error, and then takes its usual course. Calling it again only changes the words.
 void InstallCrashHook(const char* lastWords = "");
 
 } // namespace tide

@@ -3,6 +3,7 @@
 #include "cards/ManagerCardMgr.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/ReportMission.h"
 #include "framework/save/LocalSave.h"
 #include "framework/tables/TextRows.h"
@@ -35,12 +36,14 @@ void ChestInfo::BuyChest()
 {
     if (!CanBuy())
         return;
+    const WholeStep step;
+    AddChest(); // first, so that a listener of the diamonds that throws leaves the purchase whole
     CurrencyMgr::Instance().AddDiamond(-refChest.BaseCost);
-    AddChest();
 }
 
 void ChestInfo::OpenChest(bool isFree)
 {
+    const WholeStep step;
     if (!isFree) {
         if (chestCount <= 0)
             return;

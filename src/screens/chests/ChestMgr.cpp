@@ -1,5 +1,6 @@
 #include "screens/chests/ChestMgr.h"
 
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
@@ -77,6 +78,7 @@ void ChestMgr::GetFreeChest()
 {
     if (freeCount <= 0)
         return;
+    const WholeStep step;
     SetFreeCount(freeCount - 1);
     AddChest(ChestRarity::Free);
 }
@@ -112,6 +114,7 @@ bool ChestMgr::CanGetFreeMgrChest()
 
 void ChestMgr::OpenFreeMgrChest()
 {
+    const WholeStep step;
     StampNow(freeMgrChestLastDate, FreeMgrLastKey);
     if (ChestInfo* chest = GetChestInfo(ChestRarity::FreeMgr))
         chest->OpenChest(true);

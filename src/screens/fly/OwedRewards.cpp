@@ -3,6 +3,7 @@
 #include "cards/ManagerCardMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
 #include "framework/save/Serialization.h"
 #include "simulation/currency/CurrencyMgr.h"
@@ -75,6 +76,7 @@ void OwedRewards::Init()
         record = owed.erase(record);
     }
     fromLastRun = 0;
+    const WholeStep step;
     Save(); // also drops what could not be read, which has been reported
     if (leftOver.empty())
         return;
@@ -98,6 +100,7 @@ void OwedRewards::Pay(int number)
     const auto debt = owed.extract(number);
     if (!debt)
         return;
+    const WholeStep step;
     Save();
     Give(debt.mapped(), /*landing=*/true);
 }

@@ -41,10 +41,11 @@ void ShowFlyEffectMgr::ShowFlyEffect(Vec3 start, Vec3 end, int count, std::strin
 
 void ShowFlyEffectMgr::FlyReward(CurrencyType currency, Vec3 start, int count, double amount)
 {
-    const BattleTopProxy& counters = *BattleWindow::Instance().battleTopProxy;
+    // Owed before anything that may fail, so that the step which took the reward's price never ends without its debt.
     const bool diamonds = currency == CurrencyType::Diamond;
-    const SceneObject& counter = diamonds ? counters.DiamondImg : counters.GoldImg;
     const int debt = OwedRewards::Instance().Owe(diamonds ? OwedKind::Diamonds : OwedKind::Cash, amount);
+    const BattleTopProxy& counters = *BattleWindow::Instance().battleTopProxy;
+    const SceneObject& counter = diamonds ? counters.DiamondImg : counters.GoldImg;
     ShowFlyEffect(start, counter.Position(), count, diamonds ? DiamondIcon : CashIcon,
                   [debt] { OwedRewards::Instance().Pay(debt); });
 }

@@ -1,5 +1,6 @@
 #include "screens/missions/FreeDiamondsWindow.h"
 
+#include "engine/services/WholeStep.h"
 #include "framework/tools/Util.h"
 #include "monetisation/JqAdMgr.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
@@ -21,6 +22,7 @@ void FreeDiamondsWindow::InitCtrl()
 void FreeDiamondsWindow::Collect(int times)
 {
     constexpr int IconsPerReward = 5;
+    const WholeStep step;
     if (MissionMgr::Instance().CurMissionAllComplete()) {
         ShowFlyEffectMgr::Instance().FlyReward(CurrencyType::Diamond, btnAD->Position(), times * IconsPerReward,
                                                times * MissionMgr::TotalReward);

@@ -3,6 +3,7 @@
 #include "cards/ManagerCardReader.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/tools/AcNumMgr.h"
@@ -88,6 +89,7 @@ void MissionInfo::CompleteMission()
 {
     if (!CanComplete())
         return;
+    const WholeStep step;
     SetState(MissionState::Complete);
 
     const float bonus = ManagerCardReader::Instance().GetProfit(

@@ -1,5 +1,6 @@
 #include "screens/missions/MissionWindow.h"
 
+#include "engine/services/WholeStep.h"
 #include "framework/tools/Util.h"
 #include "monetisation/JqAdMgr.h"
 #include "screens/fly/ShowFlyEffectMgr.h"
@@ -109,6 +110,7 @@ void MissionWindow::RefreshTotal()
 
 void MissionWindow::CollectTotal(int times)
 {
+    const WholeStep step;
     if (!MissionMgr::Instance().CurMissionAllComplete())
         return;
     const int reward = times * MissionMgr::TotalReward;

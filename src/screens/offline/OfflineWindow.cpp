@@ -1,6 +1,7 @@
 #include "screens/offline/OfflineWindow.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/services/WholeStep.h"
 #include "framework/settings/SoundMgr.h"
 #include "framework/tables/TextRows.h"
 #include "framework/tools/AcNumMgr.h"
@@ -57,6 +58,7 @@ void OfflineWindow::Refresh()
 
 void OfflineWindow::Collect(int mul)
 {
+    const WholeStep step;
     if (const double cash = OfflineMgr::Instance().TakeReward(); cash > 0) {
         SoundMgr::PlaySound(SoundType::coinGet);
         Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, Root().Position(), IconsPerShare * mul, cash * mul);

@@ -1,5 +1,6 @@
 #include "screens/orders/OrderWindow.h"
 
+#include "engine/services/WholeStep.h"
 #include "framework/time/TimeUpdateGapMgr.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/tools/Util.h"
@@ -126,6 +127,7 @@ void OrderWindow::GiveUp()
 
 void OrderWindow::Collect()
 {
+    const WholeStep step;
     const int icons = IconsPerRarity * static_cast<int>(curOrderInfo->Rarity());
     ShowFlyEffectMgr::Instance().FlyReward(CurrencyType::Cash, btnReward->Position(), icons, curOrderInfo->GetReward());
     CloseWindow();

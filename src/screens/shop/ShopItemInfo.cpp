@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/ReportMission.h"
 #include "framework/save/LocalSave.h"
 #include "framework/settings/SoundMgr.h"
@@ -51,6 +52,7 @@ void ShopItemInfo::UnLock() const
 {
     if (!CanUnLock())
         return;
+    const WholeStep step;
     CurrencyMgr& currency = CurrencyMgr::Instance();
     if (refShop.UnLockType == UnLockType::Diamond)
         currency.AddDiamond(-refShop.Param);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "screens/chests/ChestMgr.h"
@@ -78,6 +79,7 @@ void SignMgr::TrySign(int day, bool isAD)
     RefreshStates();
     if (info->signState != SignState::CanSign)
         return;
+    const WholeStep step;
 
     LocalSave::SetInt(SignDayKey, ++signDay);
     Send::SendMsg(SendType::TaskValueChange, TaskType::SignInDay);

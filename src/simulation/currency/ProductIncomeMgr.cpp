@@ -1,6 +1,7 @@
 #include "simulation/currency/ProductIncomeMgr.h"
 
 #include "engine/core/Time.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "simulation/Hooks.h"
@@ -33,6 +34,7 @@ double ProductIncomeMgr::AddIncome(double GetGold, int worldID)
 
 void ProductIncomeMgr::StartDoubleIncome()
 {
+    const WholeStep step;
     const SimulationHooks& hooks = SimulationHooks::Instance();
     timer += SingleAddTime;
     if (SeeADtime >= OffersPerBonus - 1) {

@@ -1,5 +1,6 @@
 #include "simulation/factory/FactoryUnlockMgr.h"
 
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "simulation/Hooks.h"
@@ -40,6 +41,7 @@ void FactoryUnlockMgr::UnlockFactory(int FactoryId)
     if (!factory)
         return;
 
+    const WholeStep step;
     CurrencyMgr::Instance().MinusCoin(GetCost(FactoryId), FactoryId - 1);
     Add(FactoryId);
     factory->Level(LVProfitType::GarbageCollectorNum).Upgrade(/*isFree=*/true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/CurrencyMgr.h"
@@ -38,6 +39,7 @@ double LVInfo::GetCost() const
 
 void LVInfo::Upgrade(bool isFree)
 {
+    const WholeStep step;
     if (!isFree)
         CurrencyMgr::Instance().MinusCoin(GetCost(), refLv.FactoryID);
 

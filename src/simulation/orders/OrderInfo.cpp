@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/ReportMission.h"
 #include "framework/bus/Send.h"
 #include "framework/windows/MsgTipWindow.h"
@@ -144,6 +145,7 @@ void OrderInfo::DiamondRandom()
         MsgTipWindow::ShowTip("Not much diamonds");
         return;
     }
+    const WholeStep step;
     currency.MinusDiamond(refreshCost);
     RandomOrder();
 }
