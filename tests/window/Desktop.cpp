@@ -69,6 +69,8 @@ bool Desktop::Sees(int x, int y, Colour colour) const
     };
     return Eventually([&] {
         XImage* const image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) // the window is not viewable yet
+            return false;
         const unsigned long pixel = XGetPixel(image, 0, 0); // the server's 24-bit true colour
         XDestroyImage(image);
         return near(pixel >> 16, colour.red) && near(pixel >> 8, colour.green) && near(pixel, colour.blue);
