@@ -138,6 +138,7 @@ TEST_F(WindowTest, KeepsItsWholeLogInTheSaveFolderAndOffTheTerminal)
 
     Process game = StartGame();
     WaitUntilLoaded();
+    ExpectRefusal(StartGame(), "another copy"); // which leaves the log alone
     desktop.Close();
     EXPECT_EQ(game.ExitStatus(), 0);
     EXPECT_EQ(killed.Errors() + game.Errors(), "") << "nothing in a normal run needs the player";
@@ -153,6 +154,18 @@ TEST_F(WindowTest, TellsAMistakeInItsOptionsOnlyOnTheTerminal)
         Process game({GAME_PROGRAM, option});
         EXPECT_EQ(game.ExitStatus(), 2) << "no window or message box keeps it open";
         EXPECT_EQ(game.Errors(), fmt::format("tidebrick: {}\n", reason));
+    }
+}
+
+TEST_F(WindowTest, TellsItsOptionsAndWhereItKeepsTheSaveAndTheLog)
+{
+    for (const char* help : {"-h", "--help"}) {
+        Process game({GAME_PROGRAM, help});
+        EXPECT_EQ(game.ExitStatus(), 0);
+        EXPECT_THAT(game.Output(), testing::AllOf(HasSubstr("--save-dir DIR"), HasSubstr("--version"),
+                                                  HasSubstr("-h, --help"), HasSubstr("$XDG_DATA_HOME/tidebrick"),
+                                                  HasSubstr("log.txt"), HasSubstr("log.previous.txt")));
+        EXPECT_EQ(game.Errors(), "");
     }
 }
 

@@ -72,9 +72,10 @@ try {
     const Options options = Options::Parse({argv + 1, argv + argc});
     if (options.help)
         fmt::print("Usage: {0} [options]\n{1}\n"
-                   "The save is kept in $XDG_DATA_HOME/{0}, or else ~/.local/share/{0}, unless\n"
-                   "--save-dir names a folder. The same folder keeps the whole log in {2}, and\n"
-                   "the one before in {3}; the terminal is shown only warnings and errors.\n",
+                   "The save is kept in $XDG_DATA_HOME/{0}, or else ~/.local/share/{0},\n"
+                   "unless --save-dir names a folder. The same folder keeps the whole log in\n"
+                   "{2}, and the one before in {3}; the terminal is shown only\n"
+                   "warnings and errors.\n",
                    application.name, Options::Help, LogFile::Name, LogFile::PreviousName);
     else if (options.version)
         fmt::print("{} {}\n", application.title, application.version);
