@@ -3,13 +3,20 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(XMLLINT xmllint REQUIRED)
 find_program(SOX sox REQUIRED)
 find_file(GAME_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+find_file(GAME_FONT_COPYRIGHT copyright PATHS /usr/share/doc/fonts-quicksand NO_DEFAULT_PATH REQUIRED)
 
 set(assets_in ${PROJECT_SOURCE_DIR}/assets)
 set(assets_out ${PROJECT_BINARY_DIR}/assets)
 set(sprite_scale 2) # texels per canvas unit
 
-set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf)
-add_custom_command(OUTPUT ${built_assets} COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${built_assets})
+# The font's licence asks that its notice and text go wherever the font goes.
+set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf ${assets_out}/Fonts/OFL.txt)
+add_custom_command(OUTPUT ${assets_out}/Fonts/Quicksand-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${assets_out}/Fonts/Quicksand-Bold.ttf)
+add_custom_command(OUTPUT ${assets_out}/Fonts/OFL.txt
+    COMMAND ${CMAKE_COMMAND} -DCOPYRIGHT=${GAME_FONT_COPYRIGHT} -DOUTPUT=${assets_out}/Fonts/OFL.txt
+        -P ${PROJECT_SOURCE_DIR}/cmake/FontLicence.cmake
+    DEPENDS ${GAME_FONT_COPYRIGHT} ${PROJECT_SOURCE_DIR}/cmake/FontLicence.cmake VERBATIM)
 
 add_executable(score tools/score/main.cpp tools/score/Score.cpp)
 

@@ -1,8 +1,8 @@
-// The game's version, as the log and the analytics give it.
+// The game's version, as the log and the analytics give it. The build takes it from the project's one version.
 #pragma once
 
 namespace tide {
 
-inline constexpr const char* AppVersion = "1.2.2";
+extern const char* const AppVersion;
 
 } // namespace tide

@@ -86,7 +86,8 @@ TEST_F(TemplateTest, MistakesNameTheirFileAndLineAndLeaveNothingBehind)
         {R"(<define tag="part"/><part size="2"/>)", "no parameter size"},
     };
     for (const auto& [content, problem] : cases) {
-        EXPECT_THAT([&] { Instantiate(fmt::format("<template>\n\n{}\n</template>", content)); },
+        const std::string text = fmt::format("<template>\n\n{}\n</template>", content);
+        EXPECT_THAT([&] { Instantiate(text); },
                     testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr(".xml:3:"), HasSubstr(problem))));
     }
     EXPECT_EQ(Scene::Instance().Workshop().ChildCount(), 0);

@@ -125,6 +125,27 @@ TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
     EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
 }
 
+// A player who starts the game from a terminal sees only what may need them there; a bug report finds every line, of
+// a run that was killed too.
+TEST_F(WindowTest, KeepsItsWholeLogInTheSaveFolderAndOffTheTerminal)
+{
+    Process killed = StartOnTheMainScreen();
+    WaitUntilLoaded();
+    killed.Signal(SIGKILL);
+    EXPECT_EQ(killed.ExitStatus(), -SIGKILL);
+    const std::string killedLog = save.Read("log.txt");
+    EXPECT_THAT(killedLog, HasSubstr("info: "));
+
+    Process game = StartGame();
+    WaitUntilLoaded();
+    ExpectRefusal(StartGame(), "another copy"); // which leaves the log alone
+    desktop.Close();
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_EQ(killed.Errors() + game.Errors(), "") << "nothing in a normal run needs the player";
+    EXPECT_THAT(save.Read("log.txt"), HasSubstr("info: "));
+    EXPECT_EQ(save.Read("log.previous.txt"), killedLog);
+}
+
 // A command line is typed at a terminal or written in a script, where a message box would hold up whoever waits.
 TEST_F(WindowTest, TellsAMistakeInItsOptionsOnlyOnTheTerminal)
 {
@@ -133,6 +154,18 @@ TEST_F(WindowTest, TellsAMistakeInItsOptionsOnlyOnTheTerminal)
         Process game({GAME_PROGRAM, option});
         EXPECT_EQ(game.ExitStatus(), 2) << "no window or message box keeps it open";
         EXPECT_EQ(game.Errors(), fmt::format("tidebrick: {}\n", reason));
+    }
+}
+
+TEST_F(WindowTest, TellsItsOptionsAndWhereItKeepsTheSaveAndTheLog)
+{
+    for (const char* help : {"-h", "--help"}) {
+        Process game({GAME_PROGRAM, help});
+        EXPECT_EQ(game.ExitStatus(), 0);
+        EXPECT_THAT(game.Output(), testing::AllOf(HasSubstr("--save-dir DIR"), HasSubstr("--version"),
+                                                  HasSubstr("-h, --help"), HasSubstr("$XDG_DATA_HOME/tidebrick"),
+                                                  HasSubstr("log.txt"), HasSubstr("log.previous.txt")));
+        EXPECT_EQ(game.Errors(), "");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/host/Options.h"
 #include "engine/host/QuitSignals.h"
+#include "engine/services/LogFile.h"
 #include "engine/services/Preferences.h"
 
 #include <SDL.h>
@@ -43,9 +44,13 @@ void ShowStartFailure(const Application& application, const std::string& reason)
 /// Returns whether the game was saved at its end.
 bool Play(const Application& application, const Options& options)
 {
+    LogFile log; // outlives the teardown, which logs too
     const Teardown teardown;
     Assets::SetFolder(FindAssetFolder(application.name));
-    Preferences::Open(options.saveFolder.empty() ? DefaultSaveFolder(application.name) : options.saveFolder);
+    const std::string saveFolder =
+        options.saveFolder.empty() ? DefaultSaveFolder(application.name) : options.saveFolder;
+    Preferences::Open(saveFolder);
+    log.Open(saveFolder); // once the folder is locked, so that the log of another copy is left alone
 
     SDL_SetHint(SDL_HINT_APP_NAME, application.title.c_str());
     GlWindow window(application.title);
@@ -66,7 +71,12 @@ int RunApplication(const Application& application, int argc, const char* const* 
 try {
     const Options options = Options::Parse({argv + 1, argv + argc});
     if (options.help)
-        fmt::print("Usage: {} [options]\n{}", application.name, Options::Help);
+        fmt::print("Usage: {0} [options]\n{1}\n"
+                   "The save is kept in $XDG_DATA_HOME/{0}, or else ~/.local/share/{0},\n"
+                   "unless --save-dir names a folder. The same folder keeps the whole log in\n"
+                   "{2}, and the one before in {3}; the terminal is shown only\n"
+                   "warnings and errors.\n",
+                   application.name, Options::Help, LogFile::Name, LogFile::PreviousName);
     else if (options.version)
         fmt::print("{} {}\n", application.title, application.version);
     else if (!Play(application, options))

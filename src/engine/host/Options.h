@@ -22,7 +22,7 @@ struct Options {
 
     static constexpr const char* Help = "  --save-dir DIR  keep the save in DIR instead of the user's data folder\n"
                                         "  --version       print the version\n"
-                                        "  --help          print this text\n";
+                                        "  -h, --help      print this text\n";
 };
 
 } // namespace tide

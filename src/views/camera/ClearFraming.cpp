@@ -78,7 +78,7 @@ public:
             }
         }
         std::ranges::sort(across);
-        across.erase(std::ranges::unique(across).begin(), across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
         return across;
     }
 

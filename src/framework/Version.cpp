@@ -1,0 +1,7 @@
+#include "framework/Version.h"
+
+namespace tide {
+
+const char* const AppVersion = TIDEBRICK_VERSION;
+
+} // namespace tide
