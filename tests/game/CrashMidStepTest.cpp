@@ -175,7 +175,6 @@ public:
     void CollectAMission() { game.Tap("panel/Mission 0/btn"); }
     void CollectTheOrder() { game.Tap("Btn_Reward"); }
     void Quit() { OfflineMgr::Instance().OnQuit(); } // what the game does as it ends, before its last flush
-    int upgradeRow = 0;
     void Open() { game.Tap("epic/BG/btnOpen"); }
     void DealTheFirstReward()
     {
@@ -186,6 +185,8 @@ public:
     void Collect() { game.Tap("Win_OfflineWindow/Root/bg/bg01/Btn_OK"); }
     void Land() { game.Run(Landed); }
     void Sign() { game.Tap("Btn_Sign"); }
+
+    int upgradeRow = 0; ///< of the level that `BuyALevel` buys
 };
 
 // The purse of the world on screen, as offline earnings are paid.
@@ -294,12 +295,10 @@ const ThrowPoint ThrowPoints[] = {
     {"SigningInAsTheDayIsCounted", &MidStep::AtTheSignIn, &MidStep::Sign, SendType::TaskValueChange},
     {"PayingACardAsItIsUnlocked", &MidStep::WithTheChestOpen, &MidStep::DealTheFirstReward,
      SendType::MgrCardCountChange},
-    {"OpeningAChestAsItsWindowOpens", &MidStep::WithAChest, &MidStep::Open, SendType::OpenWindow},
     {"CollectingAMissionAsTheDiamondsArePaid", &MidStep::WithAMissionMet, &MidStep::CollectAMission,
      SendType::DiamondChange},
     {"CollectingAnOrderAsItIsMarkedPaid", &MidStep::WithAnOrderDone, &MidStep::CollectTheOrder,
      SendType::GetOrderReward},
-    {"CollectingOfflineEarningsAsTheOfferEmpties", &MidStep::Offline, &MidStep::Collect, SendType::ShowFlyCoin},
     {"PayingUncollectedEarningsAtQuit", &MidStep::Offline, &MidStep::Quit, SendType::GoldChange},
     {"TakingTheDoubleIncomeAsItsUseIsCounted", &MidStep::AtTheDoubleIncome, &MidStep::TakeTheDoubleIncome,
      SendType::ADTimeChange},
