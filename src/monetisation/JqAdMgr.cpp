@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 #include "framework/settings/SoundMgr.h"
 #include "monetisation/CallADMgr.h"
 #include "monetisation/Hooks.h"
@@ -25,6 +26,7 @@ void JqAdMgr::ShowRewardAD(ADType adType, const std::function<void()>& done)
     if (!removal.IsRemoveRewardAD(adType))
         return;
     Log::Info("Skip RewardAD! IsRemoveAD_{}", EnumName(removal.RemoveADType()));
+    const WholeStep step;                  // the day's use of the offer and its reward are saved together
     removal.AddRewardPlusCount(adType, 1); // first, so that a window redrawn by the reward shows the new count
     if (done)
         done();

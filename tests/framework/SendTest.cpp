@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 #include "framework/Enums.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,11 @@ struct Truck {
 
 class SendTest : public testing::Test {
 public:
-    void TearDown() override { Engine::Shutdown(); }
+    void TearDown() override
+    {
+        Log::SetSink({});
+        Engine::Shutdown();
+    }
 
     void A() { heard += 'a'; }
     void B() { heard += 'b'; }
@@ -26,7 +31,16 @@ public:
         Send::RegisterMsg(SendType::LVUp, this, &SendTest::A);
     }
 
+    void CollectErrors()
+    {
+        Log::SetSink([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error)
+                errors.emplace_back(text);
+        });
+    }
+
     std::string heard;
+    std::vector<std::string> errors;
 };
 
 TEST_F(SendTest, AHandlerIsRegisteredOnceAndRunsInOrder)
@@ -67,17 +81,47 @@ TEST_F(SendTest, AnErrorEndsOnlyTheSendThatItIsIn)
 
 TEST_F(SendTest, ASendToEachLogsAnErrorAndGoesOn)
 {
-    std::vector<std::string> errors;
-    Log::SetSink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error)
-            errors.emplace_back(text);
-    });
+    CollectErrors();
     Send::RegisterMsg(SendType::SaveGame, this, &SendTest::Throw);
     Send::RegisterMsg(SendType::SaveGame, this, &SendTest::A);
     Send::SendMsgToEach(SendType::SaveGame);
     Log::SetSink({});
     EXPECT_EQ(heard, "a");
     EXPECT_EQ(errors, std::vector<std::string>{"broken handler"});
+}
+
+TEST_F(SendTest, InsideAStepAnErrorWaitsUntilTheOutermostStepHasDoneItsWrites)
+{
+    CollectErrors();
+    Send::RegisterMsg(SendType::DayGoby, this, &SendTest::Throw);
+    Send::RegisterMsg(SendType::DayGoby, this, &SendTest::A);
+    const auto step = [this](bool failsItself) {
+        const WholeStep outer;
+        {
+            const WholeStep inner;
+            Send::SendMsg(SendType::DayGoby);
+        }
+        heard += 's'; // a write of the step after the faulty listener
+        Send::SendMsg(SendType::DayGoby);
+        if (failsItself)
+            throw std::runtime_error("the step's own error");
+    };
+
+    try {
+        step(false);
+        ADD_FAILURE() << "the listener's error was lost";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "broken handler");
+    }
+    EXPECT_EQ(heard, "asa");
+    EXPECT_EQ(errors, std::vector<std::string>{"broken handler"}) << "the second is logged, the first thrown";
+
+    errors.clear();
+    EXPECT_THROW(step(true), std::runtime_error);
+    EXPECT_EQ(errors, (std::vector<std::string>{"broken handler", "broken handler"}));
+    Log::SetSink({});
+    EXPECT_FALSE(WholeStep::UnderWay());
+    EXPECT_THROW(Send::SendMsg(SendType::DayGoby), Error) << "outside a step it reaches the sender at once";
 }
 
 TEST_F(SendTest, ArgumentsArriveAsTheHandlerDeclaresThem)

@@ -1,5 +1,6 @@
 // Forklifts on screen, and the routes, paths and slots that vehicles rely on.
 #include "framework/bus/Send.h"
+#include "simulation/currency/ProductIncomeMgr.h"
 #include "simulation/routes/AstarMgr.h"
 #include "simulation/routes/LineMgr.h"
 #include "simulation/routes/PosMgr.h"
@@ -55,6 +56,24 @@ TEST_F(Forklift, DrivesRoundObstaclesFromItsSpotToASaleAndHome)
     EXPECT_EQ(Cash(), 33);
     EXPECT_EQ(payments, 1);
     EXPECT_EQ(Factory().bigCarInfo.leftStore, 3);
+}
+
+TEST_F(Forklift, DoubleIncomeReachesTheSalesAtTheTruckAndAtTheOrderDock)
+{
+    constexpr double DoubledSale = 2 * 33; // three products
+    Raise(LVProfitType::UnlockOrderSystem, 1);
+    ProductIncomeMgr::Instance().StartDoubleIncome();
+    OrderInfo& order = Factory().orderInfo;
+    for (const bool toTheDock : {false, true}) {
+        SCOPED_TRACE(toTheDock ? "dock" : "truck");
+        if (toTheDock)
+            order.AcceptOrder();
+        const double before = Cash();
+        Floor(3).Store = 3;
+        PlayUntil([&] { return Cash() > before; });
+        EXPECT_EQ(Cash() - before, DoubledSale);
+        EXPECT_EQ(order.CurBrick(), toTheDock ? 3 : 0);
+    }
 }
 
 TEST_F(Forklift, EachTakesTheFullestFloorThatIsFree)

@@ -1,6 +1,7 @@
 #include "framework/bus/Send.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 
 #include <algorithm>
 
@@ -41,10 +42,17 @@ void Send::Broadcast(SendType type, MsgArgs args, Faults faults)
         const Delivery delivery = underWay[i]; // a copy: a nested send may move the stack
         if (delivery.cancelled)
             continue;
-        if (faults == Faults::AreLogged)
+        if (faults == Faults::AreLogged) {
             Guarded([&] { delivery.handler(args); });
-        else
+        } else if (WholeStep::UnderWay()) {
+            try {
+                delivery.handler(args);
+            } catch (...) { // the step that sent it finishes its writes first
+                WholeStep::PutOff(std::current_exception());
+            }
+        } else {
             delivery.handler(args);
+        }
     }
 }
 

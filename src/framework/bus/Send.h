@@ -12,7 +12,8 @@ namespace tide {
 
 /// Handlers run at once, in order of registration. Registering or unregistering during a send changes only later
 /// sends. An exception from a handler reaches the sender, and the handlers after it miss that send, unless the message
-/// is sent with `SendMsgToEach`.
+/// is sent with `SendMsgToEach`, or inside a `WholeStep`: there the handlers after it still run, and the exception
+/// reaches the sender when the outermost step ends, so that a faulty listener cannot leave half of a step in memory.
 class Send : public Singleton<Send> {
 public:
     /// Does nothing if the handler is registered for this type already. See `BroadcastCallBack` for its forms.

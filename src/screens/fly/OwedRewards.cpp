@@ -76,13 +76,15 @@ void OwedRewards::Init()
         record = owed.erase(record);
     }
     fromLastRun = 0;
-    const WholeStep step;
-    Save(); // also drops what could not be read, which has been reported
-    if (leftOver.empty())
-        return;
-    Log::Info("Paying {} rewards that the last run left owing", leftOver.size());
-    for (const OwedReward& reward : leftOver)
-        Guarded([&] { Give(reward, /*landing=*/false); }); // one bad record must not cost the others
+    Guarded([&] { // a listener's error comes out of the step as it ends, and must not stop the start
+        const WholeStep step;
+        Save(); // also drops what could not be read, which has been reported
+        if (leftOver.empty())
+            return;
+        Log::Info("Paying {} rewards that the last run left owing", leftOver.size());
+        for (const OwedReward& reward : leftOver)
+            Guarded([&] { Give(reward, /*landing=*/false); }); // one bad record must not cost the others
+    });
 }
 
 int OwedRewards::Owe(OwedKind kind, double amount, int card)

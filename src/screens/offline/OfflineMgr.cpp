@@ -1,6 +1,7 @@
 #include "screens/offline/OfflineMgr.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
 #include "monetisation/Hooks.h"
@@ -110,6 +111,7 @@ void OfflineMgr::StampLived(bool first)
 
 void OfflineMgr::PayUncollected()
 {
+    const WholeStep step; // the cash leaves the offer and enters the purse together
     if (const double cash = TakeReward(); cash > 0)
         CurrencyMgr::Instance().AddCoin(cash);
 }
