@@ -156,10 +156,16 @@ TEST_F(PreferencesTest, OneBadValueDoesNotCostTheOthers)
     Reopen();
     EXPECT_EQ(Preferences::GetInt("cash"), 5);
 
-    folder.Write("save.json", R"({"cash": 6, "list": [1], "nothing": null, "huge": 2147483648})");
+    folder.Write(
+        "save.json",
+        R"({"cash": 6, "list": [1e400], "nothing": null, "huge": 2147483648, "beyond": -1e400, "text": "1e400"})");
     Reopen();
-    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("cash", Preferences::Value(6)),
-                                                         testing::Pair("huge", Preferences::Value("2147483648"))));
+    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("beyond", Preferences::Value("-1e400")),
+                                                         testing::Pair("cash", Preferences::Value(6)),
+                                                         testing::Pair("huge", Preferences::Value("2147483648")),
+                                                         testing::Pair("text", Preferences::Value("1e400"))));
+    EXPECT_EQ(Preferences::GetFloat("beyond", 1), 1);
+    EXPECT_THAT(log, HasSubstr("\"beyond\" cannot be read as a float; it is reset to 1"));
     EXPECT_THAT(log, HasSubstr("\"list\" is not a number or a text"));
     EXPECT_THAT(log, HasSubstr("\"nothing\" is not a number or a text"));
 }
