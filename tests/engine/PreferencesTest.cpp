@@ -156,10 +156,16 @@ TEST_F(PreferencesTest, OneBadValueDoesNotCostTheOthers)
     Reopen();
     EXPECT_EQ(Preferences::GetInt("cash"), 5);
 
-    folder.Write("save.json", R"({"cash": 6, "list": [1], "nothing": null, "huge": 2147483648})");
+    folder.Write(
+        "save.json",
+        R"({"cash": 6, "list": [1e400], "nothing": null, "huge": 2147483648, "beyond": -1e400, "text": "1e400"})");
     Reopen();
-    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("cash", Preferences::Value(6)),
-                                                         testing::Pair("huge", Preferences::Value("2147483648"))));
+    EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("beyond", Preferences::Value("-1e400")),
+                                                         testing::Pair("cash", Preferences::Value(6)),
+                                                         testing::Pair("huge", Preferences::Value("2147483648")),
+                                                         testing::Pair("text", Preferences::Value("1e400"))));
+    EXPECT_EQ(Preferences::GetFloat("beyond", 1), 1);
+    EXPECT_THAT(log, HasSubstr("\"beyond\" cannot be read as a float; it is reset to 1"));
     EXPECT_THAT(log, HasSubstr("\"list\" is not a number or a text"));
     EXPECT_THAT(log, HasSubstr("\"nothing\" is not a number or a text"));
 }
@@ -247,24 +253,43 @@ TEST_F(PreferencesTest, FlushesByItselfWithinTenSecondsWhileValuesKeepChanging)
     EXPECT_GT(Preferences::GetInt("cash"), 60);
 }
 
+/// While it lives no file of the process can grow past a few bytes, as if the disk were full.
+class NearlyFullDisk {
+public:
+    NearlyFullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        const rlimit nearlyFull{8, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    }
+    ~NearlyFullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+    NearlyFullDisk(const NearlyFullDisk&) = delete;
+    NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
+
+private:
+    rlimit unlimited{};
+    void (*usualHandler)(int);
+};
+
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldSaveWholeAndIsTriedAgain)
 {
     Save(1);
     const std::string before = folder.Read("save.json");
 
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit nearlyFull{8, unlimited.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    Preferences::SetInt("cash", 2);
-    const bool flushed = Preferences::Flush();
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, usualHandler);
+    bool flushed = true;
+    {
+        const NearlyFullDisk full;
+        Preferences::SetInt("cash", 2);
+        flushed = Preferences::Flush();
+    }
 
     EXPECT_FALSE(flushed);
     EXPECT_EQ(Preferences::FlushError(), EFBIG);
-    EXPECT_THAT(log, HasSubstr("error: Cannot save"));
+    EXPECT_THAT(log, HasSubstr(fmt::format("error: Cannot save to {}/save.tmp: File too large", folder.Path())));
     EXPECT_EQ(folder.Read("save.json"), before);
 
     Preferences::FlushWhenDue(10);
@@ -275,18 +300,18 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldSaveWholeAndIsTriedAgain)
 
 TEST_F(PreferencesTest, AFlushThatKeepsFailingIsLoggedOnceASpell)
 {
-    folder.Write("save.tmp/in the way", "");
     for (int spell = 0; spell < 2; ++spell) {
-        for (int second = 0; second < 60; ++second) {
-            Preferences::SetInt("cash", second);
-            Preferences::FlushWhenDue(1);
+        {
+            const NearlyFullDisk full;
+            for (int second = 0; second < 60; ++second) {
+                Preferences::SetInt("cash", second);
+                Preferences::FlushWhenDue(1);
+            }
         }
-        std::filesystem::remove_all(folder.Path() + "/save.tmp");
         Preferences::FlushWhenDue(10);
-        folder.Write("save.tmp/in the way", "");
     }
-    EXPECT_EQ(log, fmt::format("error: Cannot save to {0}: Is a directory\ninfo: Saved to {0} again\n"
-                               "error: Cannot save to {0}: Is a directory\ninfo: Saved to {0} again\n",
+    EXPECT_EQ(log, fmt::format("error: Cannot save to {0}/save.tmp: File too large\ninfo: Saved to {0} again\n"
+                               "error: Cannot save to {0}/save.tmp: File too large\ninfo: Saved to {0} again\n",
                                folder.Path()));
 }
 

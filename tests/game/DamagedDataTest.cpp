@@ -89,6 +89,10 @@ TEST_P(DamagedSave, PlaysOnAndKeepsTheOtherValues)
         game.Run(1, 1.f / 3);
         EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
         EXPECT_TRUE(std::isfinite(Cash()) && Cash() >= 0 && std::isfinite(Diamonds()) && Diamonds() >= 0);
+
+        game.Quit();
+        StartOn(Preferences::All());
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "what took the bad value's place is saved";
     }
 }
 
@@ -122,9 +126,10 @@ TEST_F(WrittenSave, EveryNumberAndTextIsReadAsTheValueItMeans)
     saveFolder.Write("save.json", R"({
       "HasGuide": true,
       "1_Gold": 3000000000,
+      "2_Gold": 1e400,
       "Diamond": 123456789012.0,
       "SignInDay": " +3",
-      "OwedRewards": "[{\"cash\":500,\"world\":1},{\"pieces\":2,\"card\":1},[7]]"
+      "OwedRewards": "[{\"cash\":500,\"world\":1},{\"pieces\":2,\"card\":1},[7],{\"diamonds\":1e300}]"
     })");
     game.Reset();
     game.Start();
@@ -132,8 +137,11 @@ TEST_F(WrittenSave, EveryNumberAndTextIsReadAsTheValueItMeans)
     EXPECT_EQ(Cash(), 3'000'000'500);
     EXPECT_EQ(Diamonds(), 123'456'789'012);
     EXPECT_EQ(SignMgr::Instance().SignDay(), 3);
+    EXPECT_EQ(CurrencyMgr::Instance().GetCoin(2), 0);
     EXPECT_THAT(game.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("[7]"), testing::HasSubstr(R"({"card":1,"pieces":2.0})")));
+                testing::ElementsAre(testing::HasSubstr(R"("1e400" under "2_Gold")"), testing::HasSubstr("[7]"),
+                                     testing::HasSubstr(R"({"diamonds":1e+300})"),
+                                     testing::HasSubstr(R"({"card":1,"pieces":2.0})")));
 
     game.Quit();
     EXPECT_THAT(saveFolder.Read("save.json"), testing::HasSubstr(R"("1_Gold": "3000000500")"));

@@ -3,11 +3,15 @@
 #include "engine/services/Preferences.h"
 #include "framework/windows/MsgTipWindow.h"
 #include "framework/windows/WindowMgr.h"
+#include "support/CrashAt.h"
 #include "support/GameTest.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace tide {
@@ -44,8 +48,9 @@ protected:
 TEST_F(UnusableSave, AFlushThatFailsIsToldEveryMinuteAndSoIsTheFirstThatWorksAgain)
 {
     StartPlaying();
-    saveFolder.Write("save.tmp/in the way", ""); // no flush can make its file
-    EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress can't be saved: Is a directory");
+    std::filesystem::remove_all(saveFolder.Path());
+    std::ofstream(saveFolder.Path()).put('x'); // a file of the player's in the folder's place: not the game's to move
+    EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress can't be saved: Not a directory");
 
     // A player who plays on for minutes is told again, and not at every flush that is tried.
     constexpr int Minutes = 5;
@@ -56,20 +61,22 @@ TEST_F(UnusableSave, AFlushThatFailsIsToldEveryMinuteAndSoIsTheFirstThatWorksAga
         if (std::exchange(shown, !Toast().empty()) || !shown)
             continue;
         toldAt.push_back(second);
-        ASSERT_EQ(Toast(), "Progress can't be saved: Is a directory");
+        ASSERT_EQ(Toast(), "Progress can't be saved: Not a directory");
     }
     ASSERT_EQ(toldAt.size(), Minutes) << testing::PrintToString(toldAt);
     for (size_t i = 0; i < toldAt.size(); ++i)
         EXPECT_THAT(toldAt[i] - (i == 0 ? 0 : toldAt[i - 1]), testing::AllOf(testing::Gt(55), testing::Le(61)));
 
     game.Run(3); // the last one goes
-    std::filesystem::remove_all(Path("save.tmp"));
+    std::filesystem::remove(saveFolder.Path());
     EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "Progress is saved again.");
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Cannot save to")));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Cannot save to " + saveFolder.Path() + ": Not a directory")));
 }
 
 TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
 {
+    const TempFolder elsewhere;
+    elsewhere.Write("notes", "the player's");
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the folder removed", [&] { std::filesystem::remove_all(saveFolder.Path()); }},
         {"the folder removed and made again",
@@ -82,6 +89,11 @@ TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
              std::filesystem::remove(Path("save.previous.json"));
              saveFolder.Write("save.previous.json/in the way", "kept");
          }},
+        // No flush could make its file in these, or should write through them.
+        {"a folder where the save is written", [&] { saveFolder.Write("save.tmp/in the way", "kept too"); }},
+        {"a pipe where the save is written", [&] { ASSERT_EQ(mkfifo(Path("save.tmp").c_str(), 0644), 0); }},
+        {"a link to the player's file where the save is written",
+         [&] { std::filesystem::create_symlink(elsewhere.Path() + "/notes", Path("save.tmp")); }},
     };
     constexpr double Earned = 1e6;
     std::string warnings;
@@ -105,10 +117,37 @@ TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
         }
     }
     EXPECT_EQ(saveFolder.Read("save.damaged-1.json/in the way"), "kept");
+    EXPECT_EQ(saveFolder.Read("save.damaged-2.json/in the way"), "kept too");
+    EXPECT_EQ(elsewhere.Read("notes"), "the player's");
     EXPECT_THAT(warnings, HasSubstr("was gone; it was made again, and the game saves there"));
     EXPECT_THAT(warnings, HasSubstr("was replaced; the game saves in the new one"));
     EXPECT_THAT(warnings, HasSubstr("save.previous.json is a folder, which no save can replace; it was set aside as "
                                     "save.damaged-1.json"));
+    for (int aside = 2; aside <= 4; ++aside) {
+        EXPECT_THAT(warnings, HasSubstr(fmt::format("save.tmp is not a regular file to write the save in; it was set "
+                                                    "aside as save.damaged-{}.json",
+                                                    aside)));
+    }
+}
+
+TEST_F(UnusableSave, AFolderWhereTheSaveIsWrittenCostsNothingWhenTheGameIsKilledLater)
+{
+    StartPlaying();
+    game.Run(60); // until the factory sells
+    const double before = Cash();
+    const Ending killed = RunToCrash([&] {
+        saveFolder.Write("save.tmp/in the way", "");
+        game.Run(120);
+        fmt::print(stderr, "earned {}\n", Cash() - before);
+        game.Run(Preferences::FlushDelay + 1); // a periodic flush comes after the count
+        kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(killed.crashed);
+    const double earned = std::stod(killed.errors.substr(killed.errors.find("earned ") + 7));
+    ASSERT_GT(earned, 0);
+
+    StartOnFiles();
+    EXPECT_GE(Cash(), before + earned);
 }
 
 TEST_F(UnusableSave, OneThatCannotBeReadAndNoPreviousOneIsToldAtTheStartOfTheNewGame)

@@ -44,6 +44,9 @@ TEST_F(OwedRewardsTest, ARecordThatCannotBeReadIsReportedAndCostsOnlyItself)
         R"([{"diamonds":5}])",
         R"({"pieces":2,"card":1})",
         R"({"cash":5,"world":99})",
+        R"({"diamonds":1e300})", // beyond what a purse may hold
+        R"({"cash":2e15,"world":1})",
+        R"({"pieces":2e9,"card":3005})",
     };
     for (const char* record : damaged) {
         SCOPED_TRACE(record);

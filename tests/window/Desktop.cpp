@@ -25,6 +25,19 @@ std::string FontPath(const TempFolder& fonts)
     return "built-ins," + fonts.Path();
 }
 
+/// Lets a request that fails come back empty: Xlib's own handler ends the process on any error, such as the read of a
+/// window that is not viewable yet or a window that has just gone.
+class XErrorsIgnored {
+public:
+    XErrorsIgnored() : usual(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~XErrorsIgnored() { XSetErrorHandler(usual); }
+    XErrorsIgnored(const XErrorsIgnored&) = delete;
+    XErrorsIgnored& operator=(const XErrorsIgnored&) = delete;
+
+private:
+    XErrorHandler usual;
+};
+
 } // namespace
 
 // Xvfb picks a free display and prints its number.
@@ -68,8 +81,9 @@ bool Desktop::Sees(int x, int y, Colour colour) const
         return std::abs(static_cast<int>(seen & 0xff) - wanted) <= ColourTolerance;
     };
     return Eventually([&] {
+        const XErrorsIgnored unreadable;
         XImage* const image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!image) // the window is not viewable yet
+        if (!image)
             return false;
         const unsigned long pixel = XGetPixel(image, 0, 0); // the server's 24-bit true colour
         XDestroyImage(image);
@@ -122,6 +136,7 @@ unsigned long Desktop::FindMessageBox() const
 
     Window box = 0;
     Eventually([&] {
+        const XErrorsIgnored gone; // a window of the list may have closed before it is asked about
         Window root = 0, parent = 0, *children = nullptr;
         unsigned int count = 0;
         XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);

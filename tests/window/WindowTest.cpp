@@ -17,6 +17,9 @@ using testing::Not;
 
 class WindowTest : public testing::Test {
 protected:
+    static constexpr int SettingsX = 342, SettingsY = 32; // the middle of the main screen's settings button
+    static constexpr Colour SettingsBlue{52, 149, 245};
+
     WindowTest()
     {
         setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -33,10 +36,12 @@ protected:
         save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
         return StartGame();
     }
+    /// Until the main screen shows, and takes taps: where the loading picture has a white cloud, the settings button
+    /// is blue.
     void WaitUntilLoaded()
     {
         desktop.FindWindow(375, 667);
-        ASSERT_TRUE(Eventually([&] { return HasSaved("CurLanguage"); })) << "it has loaded, and saved by itself";
+        ASSERT_TRUE(desktop.Sees(SettingsX, SettingsY, SettingsBlue)) << "it has loaded";
     }
 
     /// In the settings window, tapped once it shows. The change is saved within a few seconds, or at the end.
@@ -44,7 +49,7 @@ protected:
     {
         constexpr int SwitchX = 254, SwitchY = 270; // the left end of the sound's switch, under its knob when off
         constexpr Colour On{62, 207, 76}, Knob{255, 255, 255};
-        desktop.Click(342, 32);
+        desktop.Click(SettingsX, SettingsY);
         EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, On)) << "the settings window opens";
         desktop.Click(187, 270);
         EXPECT_TRUE(desktop.Sees(SwitchX, SwitchY, Knob)) << "the game has taken the tap";
@@ -96,17 +101,16 @@ TEST_F(WindowTest, SavesOnEverySignalToEndAndOutlivesABrokenPipe)
 }
 
 // Nothing can catch a signal while the dynamic loader is still at work, some 20 ms here, so the earliest comes the
-// moment the game catches SIGTERM, the one that it has always caught. Before the game is under way it ends with its
-// save as it was.
+// moment the game catches it. Before the game is under way it ends with its save as it was.
 TEST_F(WindowTest, EndsInOrderOnASignalFromItsFirstInstant)
 {
     using namespace std::chrono_literals;
     for (const int signal : {SIGHUP, SIGQUIT, SIGUSR1})
         for (const std::chrono::milliseconds later : {0ms, 30ms, 100ms}) {
-            SCOPED_TRACE(fmt::format("{} {} ms after it catches SIGTERM", sigabbrev_np(signal), later.count()));
+            SCOPED_TRACE(fmt::format("{} {} ms after it is caught", sigabbrev_np(signal), later.count()));
             save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7, "OpenSound": 0})");
             Process game = StartGame();
-            ASSERT_TRUE(Eventually([&] { return game.Catches(SIGTERM); }, 1ms));
+            ASSERT_TRUE(Eventually([&] { return game.Catches(signal); }, 1ms));
             std::this_thread::sleep_for(later);
             game.Signal(signal);
 

@@ -23,13 +23,19 @@ std::optional<Number> ParseWhole(std::string_view text)
     return value;
 }
 
-template <class Real>
-std::optional<Real> ParseReal(std::string_view text)
+/// The text without the commas that separate the groups of its whole part.
+std::string WithoutGroupCommas(std::string_view text)
 {
     std::string plain(text);
     const auto wholePartEnd = plain.begin() + std::min(plain.find_first_of(".eE"), plain.size());
     plain.erase(std::remove(plain.begin(), wholePartEnd, ','), wholePartEnd);
-    const auto value = ParseWhole<Real>(plain);
+    return plain;
+}
+
+template <class Real>
+std::optional<Real> ParseReal(std::string_view text)
+{
+    const auto value = ParseWhole<Real>(WithoutGroupCommas(text));
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
@@ -41,7 +47,13 @@ std::optional<int> ParseInt(std::string_view text)
 }
 std::optional<std::int64_t> ParseInt64(std::string_view text)
 {
-    return ParseWhole<std::int64_t>(text);
+    if (const auto exact = ParseWhole<std::int64_t>(WithoutGroupCommas(text)))
+        return exact;
+    constexpr double Bound = 0x1p63; // one past the largest int64; the smallest is its negative
+    const std::optional<double> real = ParseDouble(text);
+    if (!real || std::trunc(*real) != *real || *real < -Bound || *real >= Bound)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*real);
 }
 std::optional<double> ParseDouble(std::string_view text)
 {

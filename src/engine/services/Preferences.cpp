@@ -177,11 +177,12 @@ bool Preferences::Flush()
         return true;
 
     store.secondsWaited = 0;
-    int error = store.folder->Mend();
-    if (error == 0)
-        error = store.folder->Store(store.table);
-    if (error != 0 && std::exchange(store.flushError, error) != error)
-        Log::Error("Cannot save to {}: {}", store.folder->Path(), std::strerror(error)); // once a spell, not each try
+    SaveFolder::Failure failure = store.folder->Mend();
+    if (!failure)
+        failure = store.folder->Store(store.table);
+    const int error = failure.error;
+    if (error != 0 && std::exchange(store.flushError, error) != error) // once a spell, not each try
+        Log::Error("Cannot save to {}: {}", store.folder->PathOf(failure.file), std::strerror(error));
     if (error != 0)
         return false;
     if (std::exchange(store.flushError, 0) != 0)

@@ -132,20 +132,28 @@ SaveFolder::Loaded SaveFolder::Load(PreferenceTable& table) const
     return loaded;
 }
 
-int SaveFolder::Mend()
+SaveFolder::Failure SaveFolder::Mend()
 {
     if (const int error = Reopen())
-        return error;
+        return {error};
+    const auto isFolder = [](mode_t mode) { return S_ISDIR(mode); };
+    const auto isNoFile = [](mode_t mode) { return !S_ISREG(mode); }; // a link would lead the save elsewhere
+    if (const Failure failure = SetAsideIf(PreviousName, isFolder, "is a folder, which no save can replace"))
+        return failure;
+    return SetAsideIf(TemporaryName, isNoFile, "is not a regular file to write the save in");
+}
 
-    struct stat previous {};
-    if (fstatat(folder, PreviousName, &previous, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(previous.st_mode))
-        return 0;
+SaveFolder::Failure SaveFolder::SetAsideIf(const char* name, bool (*unfit)(mode_t), const char* why) const
+{
+    struct stat status {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !unfit(status.st_mode))
+        return {};
     try {
-        SetAside(PreviousName, "is a folder, which no save can replace");
+        SetAside(name, why);
     } catch (const std::system_error& notMoved) {
-        return notMoved.code().value();
+        return {notMoved.code().value(), name};
     }
-    return 0;
+    return {};
 }
 
 /// The descriptor of a folder that has been removed still works, but nothing can be made in it, and one that has been
@@ -171,27 +179,33 @@ int SaveFolder::Reopen()
     return 0;
 }
 
-int SaveFolder::Store(const PreferenceTable& table) const noexcept
+SaveFolder::Failure SaveFolder::Store(const PreferenceTable& table) const noexcept
 {
     const int at = folder; // the same throughout, whatever Mend does meanwhile
     const int file = openat(at, TemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
-        return errno;
-    int error = WriteSave(table, file) && fsync(file) == 0 ? 0 : errno;
-    if (close(file) != 0 && error == 0)
-        error = errno;
+        return {errno, TemporaryName};
+    Failure failure{WriteSave(table, file) && fsync(file) == 0 ? 0 : errno, TemporaryName};
+    if (close(file) != 0 && failure.error == 0)
+        failure.error = errno;
 
-    // Between the two renames there is no save, only the previous one, and Load falls back on that.
-    if (error == 0 && renameat(at, SaveName, at, PreviousName) != 0 && errno != ENOENT)
-        error = errno;
-    if (error == 0 && renameat(at, TemporaryName, at, SaveName) != 0)
-        error = errno;
+    // Between the two renames there is no save, only the previous one, and Load falls back on that. A rename that
+    // fails is told by the name that it would have replaced, which is most often what stands in its way.
+    if (failure.error == 0 && renameat(at, SaveName, at, PreviousName) != 0 && errno != ENOENT)
+        failure = {errno, PreviousName};
+    if (failure.error == 0 && renameat(at, TemporaryName, at, SaveName) != 0)
+        failure = {errno, SaveName};
 
-    if (error == 0)
+    if (failure.error == 0)
         fsync(at); // so that the renames outlast a power cut
     else
         unlinkat(at, TemporaryName, 0);
-    return error;
+    return failure.error == 0 ? Failure{} : failure;
+}
+
+std::string SaveFolder::PathOf(const char* file) const
+{
+    return file ? path + "/" + file : path;
 }
 
 bool SaveFolder::LoadFile(const char* name, PreferenceTable& table, std::string& setAside) const

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <string>
+#include <sys/types.h>
 
 namespace tide {
 
@@ -31,20 +32,32 @@ public:
     /// it.
     Loaded Load(PreferenceTable& table) const;
 
-    /// Makes ready for Store whatever the player or the system has changed under the game's feet: a folder removed or
-    /// replaced is made again if need be, opened and locked anew, and a folder in the place of the previous save is set
-    /// aside. Not signal-safe. Returns 0, or the errno of the step that failed.
-    int Mend();
+    /// Why a step failed, or 0 if it worked.
+    struct Failure {
+        int error = 0;
+        const char* file = nullptr; ///< the name in the folder that it failed on; null for the folder itself
 
-    /// Replaces the save, by signal-safe calls only. Returns 0, or the errno of the step that failed.
-    int Store(const PreferenceTable& table) const noexcept;
+        explicit operator bool() const { return error != 0; }
+    };
+
+    /// Makes ready for Store whatever the player or the system has changed under the game's feet: a folder removed or
+    /// replaced is made again if need be, opened and locked anew, and a folder in the place of the previous save, or
+    /// anything but a regular file in the place of the one being written, is set aside. Not signal-safe.
+    Failure Mend();
+
+    /// Replaces the save, by signal-safe calls only.
+    Failure Store(const PreferenceTable& table) const noexcept;
 
     const std::string& Path() const { return path; }
+    /// The path of a name in the folder, or of the folder itself for null.
+    std::string PathOf(const char* file) const;
 
 private:
     bool LoadFile(const char* name, PreferenceTable& table, std::string& setAside) const;
     /// Renames the file to the first free damaged name, and logs why. Throws if it cannot.
     std::string SetAside(const char* name, const char* why) const;
+    /// Sets the file aside if it is there and `unfit`, which is given its status, not that of a file it links to.
+    Failure SetAsideIf(const char* name, bool (*unfit)(mode_t), const char* why) const;
     int Reopen();
 
     std::string path;

@@ -6,9 +6,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace tide {
@@ -157,6 +161,45 @@ bool ReadValue(const std::string& key, const nlohmann::json& value, PreferenceTa
     return false;
 }
 
+/// The end of the JSON number that starts the text.
+size_t NumberEnd(std::string_view text)
+{
+    return std::min(text.find_first_not_of("+-.0123456789eE"), text.size());
+}
+
+/// JSON allows numbers that no double can hold, and the parser refuses the whole text for one of them. Each is put
+/// in quotes instead, so that it costs only its own key: kept as its text, like the other numbers that would change.
+/// Nothing if the text has none.
+std::optional<std::string> QuoteHugeNumbers(std::string_view text)
+{
+    std::optional<std::string> quoted;
+    size_t copied = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            at += c == '\\';
+            inText = c != '"';
+            continue;
+        }
+        inText = c == '"';
+        if (c != '-' && !std::isdigit(static_cast<unsigned char>(c)))
+            continue;
+        const size_t end = at + NumberEnd(text.substr(at));
+        const std::string number(text.substr(at, end - at));
+        if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            if (!quoted)
+                quoted.emplace();
+            quoted->append(text.substr(copied, at - copied)).append("\"").append(number).append("\"");
+            copied = end;
+        }
+        at = end - 1;
+    }
+    if (quoted)
+        quoted->append(text.substr(copied));
+    return quoted;
+}
+
 } // namespace
 
 bool WriteSave(const PreferenceTable& table, int file) noexcept
@@ -176,7 +219,8 @@ bool WriteSave(const PreferenceTable& table, int file) noexcept
 
 bool ReadSave(std::string_view text, PreferenceTable& table)
 {
-    const auto save = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const std::optional<std::string> quoted = QuoteHugeNumbers(text);
+    const auto save = nlohmann::json::parse(quoted ? *quoted : text, nullptr, /*allow_exceptions=*/false);
     if (!save.is_object())
         return false;
     for (const auto& [key, value] : save.items())

@@ -10,13 +10,47 @@
 namespace tide::LocalSave {
 namespace {
 
+void Write(std::string_view key, int value)
+{
+    SetInt(key, value);
+}
+void Write(std::string_view key, float value)
+{
+    SetFloat(key, value);
+}
+void Write(std::string_view key, double value)
+{
+    SetDouble(key, value);
+}
+void Write(std::string_view key, std::int64_t value)
+{
+    SetInt64(key, value);
+}
+void Write(std::string_view key, DateTime value)
+{
+    SetDate(key, value);
+}
+void Write(std::string_view key, const std::vector<int>& value)
+{
+    SetList(key, value);
+}
+
+/// Logs the stored value and saves the default in its place, which is what the game goes on with, so that the next
+/// start does not tell it again.
+template <class Value>
+Value Reset(std::string_view key, std::string_view stored, const Value& defaultValue)
+{
+    ReportBadValue(key, stored);
+    Write(key, defaultValue);
+    return defaultValue;
+}
+
 template <class Number>
 Number Checked(std::string_view key, Number value, Number defaultValue, SaveRange<Number> range)
 {
     if (value == defaultValue || (value >= range.least && value <= range.most))
         return value;
-    ReportBadValue(key, fmt::to_string(value));
-    return defaultValue;
+    return Reset(key, fmt::to_string(value), defaultValue);
 }
 
 template <class Value, class Parser>
@@ -27,8 +61,7 @@ Value Parsed(std::string_view key, Value defaultValue, Parser parse)
         return defaultValue;
     if (const std::optional<Value> value = parse(text))
         return *value;
-    ReportBadValue(key, text);
-    return defaultValue;
+    return Reset(key, text, defaultValue);
 }
 
 } // namespace

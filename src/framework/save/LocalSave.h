@@ -2,8 +2,8 @@
 //
 // A getter gives its default when the key is absent. A number saved where a text is read, or a text that holds a number
 // where a number is read, reads as that number; any other value of another type is reset to the default, with a
-// warning (`Preferences`). When the stored value does not parse or lies outside the range given, the getter also logs
-// the key and the value, and leaves the save as it is.
+// warning (`Preferences`). When the stored value does not parse or lies outside the range given, the getter logs the
+// key and the value as an error, and saves the default in its place.
 #pragma once
 
 #include "engine/core/DateTime.h"
@@ -54,18 +54,19 @@ void ReportBadValue(std::string_view key, std::string_view value);
 
 /// Stored as its number.
 template <NamedEnum E>
+void SetEnum(std::string_view key, E value)
+{
+    SetInt(key, static_cast<int>(value));
+}
+template <NamedEnum E>
 E GetEnum(std::string_view key, E defaultValue)
 {
     const auto value = static_cast<E>(GetInt(key, static_cast<int>(defaultValue)));
     if (value == defaultValue || IsEnumMember(value))
         return value;
     ReportBadValue(key, EnumName(value));
+    SetEnum(key, defaultValue);
     return defaultValue;
-}
-template <NamedEnum E>
-void SetEnum(std::string_view key, E value)
-{
-    SetInt(key, static_cast<int>(value));
 }
 
 bool HasKey(std::string_view key);

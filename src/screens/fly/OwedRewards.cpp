@@ -6,6 +6,7 @@
 #include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
 #include "framework/save/Serialization.h"
+#include "simulation/common/Saved.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
 
@@ -15,10 +16,17 @@
 namespace tide {
 namespace {
 
-/// Logs a reward owed to a world or a card that the game does not have, which only a damaged save holds.
+/// Logs a reward that only a damaged save holds: owed to a world or a card that the game does not have, or more than
+/// a save may owe.
 void Drop(const OwedReward& reward)
 {
     LocalSave::ReportBadValue(OwedRewards::SaveKey, Serialization::ToJson(reward));
+}
+
+/// The most that one record may owe, as the other saved amounts are held. Only a damaged save holds more.
+double MostOwed(OwedKind kind)
+{
+    return kind == OwedKind::Pieces ? SavedCounts.most : SavedAmounts.most;
 }
 
 /// Cash goes to the purse of the world that earned it, with the sound of coins when its icons land.
@@ -61,8 +69,12 @@ OwedRewards::OwedRewards()
     }
     for (const std::string& record : dropped)
         LocalSave::ReportBadValue(SaveKey, record);
-    for (const OwedReward& reward : *records)
-        owed.emplace(++fromLastRun, reward);
+    for (const OwedReward& reward : *records) {
+        if (reward.amount > MostOwed(reward.kind))
+            Drop(reward);
+        else
+            owed.emplace(++fromLastRun, reward);
+    }
     lastNumber = fromLastRun;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/time/TimeMgr.h"
 #include "monetisation/Hooks.h"
 #include "screens/offline/OfflineWindow.h"
+#include "simulation/common/Saved.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
 
@@ -20,7 +21,6 @@ constexpr std::string_view LatestDateKey = "OfflineLatestDate";
 constexpr std::string_view EraDateKey = "OfflineEraDate"; // still read, never written: it holds no later instant
 // Saved because a phone may end a game that is in the background without telling it.
 constexpr std::string_view UncollectedKey = "OfflineUncollected";
-constexpr double MaxSavedCash = 1e15;
 
 constexpr std::int64_t MaxOffSeconds = OfflineMgr::MaxOffTime * 3600;
 
@@ -37,7 +37,7 @@ void OfflineMgr::Init()
     offlineDate = LocalSave::GetTimeStamp(OfflineDateKey);
     latestDate =
         std::max(LocalSave::GetTimeStamp(LatestDateKey, offlineDate), LocalSave::GetTimeStamp(EraDateKey, offlineDate));
-    uncollected.cash = LocalSave::GetDouble(UncollectedKey, 0, {0, MaxSavedCash});
+    uncollected.cash = LocalSave::GetDouble(UncollectedKey, 0, SavedAmounts);
     owedFromLastRun = uncollected.cash > 0;
     hasInit = true;
 }

@@ -26,9 +26,10 @@ void SavedInt::Save() const
 void SavedInt::KeepWithin(int low, int high)
 {
     const int kept = std::max(low, std::min(value, high));
-    if (kept != value)
-        Log::Error("The saved {} is {}, outside {} to {}; using {}", key, value, low, high, kept);
-    value = kept;
+    if (kept == value)
+        return;
+    Log::Error("The saved {} is {}, outside {} to {}; using {}", key, value, low, high, kept);
+    Set(kept); // so that the next start tells nothing
 }
 
 double LoadAmount(const std::string& key)

@@ -9,6 +9,8 @@ namespace tide {
 
 /// What a count in a sound save can be, with room left to add to it.
 constexpr SaveRange<int> SavedCounts{0, 1'000'000'000};
+/// What cash or diamonds that a sound save keeps aside until they are paid can be: far more than a game earns.
+constexpr SaveRange<double> SavedAmounts{0, 1e15};
 
 class SavedInt {
 public:
@@ -22,7 +24,8 @@ public:
     void SetUnsaved(int newValue) { value = newValue; }
     void Save() const;
 
-    /// Logs a value outside `low` to `high`, which only a damaged save holds, and goes on with the nearer limit.
+    /// Logs a value outside `low` to `high`, which only a damaged save holds, and goes on with the nearer limit, which
+    /// it saves.
     void KeepWithin(int low, int high);
 
 private:
