@@ -37,7 +37,7 @@ public:
         const float margin = problem.margin;
         constexpr std::size_t ScreenEdges = 4;
         boxes.reserve(problem.bars.size() + problem.covers.size() + ScreenEdges +
-                      problem.others.size() * problem.bars.size());
+                      problem.others.size() * (problem.bars.size() + ScreenEdges));
         if (const std::optional<Box>& framed = problem.framed) {
             const Box kept = framed->Grown(margin);
             for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
@@ -52,15 +52,18 @@ public:
             Add(Box{Vec2(-Unlimited), {Unlimited, whole.min.y}});
             Add(Box{{-Unlimited, whole.max.y}, Vec2(Unlimited)});
         }
-        // Another sign may go under a bar only where it is off the screen.
+        // Another sign may go under a bar, or over the screen's edge, only where it is off the screen.
         for (const Box& other : problem.others) {
             const std::optional<Box> onScreen = ShiftsOver(other, problem.screen);
             if (!onScreen)
                 continue;
+            const Box kept = other.Grown(margin);
             for (const Box& bar : problem.bars) {
-                if (const std::optional<Box> over = ShiftsOver(other.Grown(margin), bar))
+                if (const std::optional<Box> over = ShiftsOver(kept, bar))
                     Add(over->Overlap(*onScreen));
             }
+            if (problem.othersWhole)
+                AddCut(*onScreen, {problem.screen.min - kept.min, problem.screen.max - kept.max});
         }
         std::ranges::sort(boxes, {}, [](const Box& box) { return box.min.y; });
     }
@@ -78,7 +81,7 @@ public:
             }
         }
         std::ranges::sort(across);
-        across.erase(std::ranges::unique(across).begin(), across.end());
+        across.erase(std::unique(across.begin(), across.end()), across.end());
         return across;
     }
 
@@ -115,6 +118,20 @@ private:
     {
         if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))))
             boxes.push_back(*box);
+    }
+
+    /// The shifts that put a sign partly on the screen, `onScreen` less those that keep it `whole`. The four boxes
+    /// around the whole ones overlap at the corners, so that no seam between them is free.
+    void AddCut(const Box& onScreen, const Box& whole)
+    {
+        if (whole.IsEmpty()) {
+            Add(onScreen); // too large to stand whole on the screen
+            return;
+        }
+        Add(Box{onScreen.min, {whole.min.x, onScreen.max.y}});
+        Add(Box{{whole.max.x, onScreen.min.y}, onScreen.max});
+        Add(Box{onScreen.min, {onScreen.max.x, whole.min.y}});
+        Add(Box{{onScreen.min.x, whole.max.y}, onScreen.max});
     }
 
     /// The one of the two free shifts below and above it that lies nearer to `wanted`, if either is finite.
