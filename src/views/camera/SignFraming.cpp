@@ -30,10 +30,13 @@ std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, s
     return {framedBox, std::move(others)};
 }
 
-/// The main screen's bars, each reaching across and up or down to the edges of the screen on its side of the middle:
-/// a sign in the strip between a bar and the edge would show there as a sliver.
-std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
+} // namespace
+
+std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered, const Box& screen)
 {
+    std::erase_if(bars, [&](const Box& bar) {
+        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
+    });
     const Vec2 middle = screen.Centre();
     for (Box& bar : bars) {
         const Vec2 centre = bar.Centre();
@@ -47,8 +50,6 @@ std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
     return bars;
 }
 
-} // namespace
-
 std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
                               std::optional<Vec2> wantedRate, std::span<const Box> covered)
 {
@@ -58,12 +59,7 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
     const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
     const Box screen{Vec2(0), Screen::Size()};
-    // A window hides the bars that it covers as they stand; those left then reach to the edges.
-    std::vector<Box> bars = ViewHooks::Instance().screenBars();
-    std::erase_if(bars, [&](const Box& bar) {
-        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
-    });
-    bars = ToTheEdges(std::move(bars), screen);
+    const std::vector<Box> bars = BarsInView(ViewHooks::Instance().screenBars(), covered, screen);
     const auto [framed, others] = SignBoxes(signs, sign);
     const Box stationBox = Box::Around(station, Vec2(0));
     const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
@@ -104,14 +100,11 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
     if (bars.empty() || std::ranges::any_of(bars, &Box::IsEmpty) || std::ranges::any_of(others, &Box::IsEmpty))
         return false;
     const Box screen{Vec2(0), Screen::Size()};
-    const std::vector<Box> reaching = ToTheEdges(bars, screen);
+    const std::vector<Box> reaching = BarsInView(bars, {}, screen);
     // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
     // clear.
-    FramingProblem problem{.screen = screen,
-                           .bars = reaching,
-                           .others = others,
-                           .othersWhole = true,
-                           .margin = SignMargin * screen.max.y};
+    FramingProblem problem{
+        .screen = screen, .bars = reaching, .others = others, .othersWhole = true, .margin = SignMargin * screen.max.y};
     std::optional<Vec2> shift = ClearShift(problem, Vec2(0));
     if (!shift) {
         problem.othersWhole = false;
