@@ -40,17 +40,18 @@ public:
                       problem.others.size() * (problem.bars.size() + ScreenEdges));
         if (const std::optional<Box>& framed = problem.framed) {
             const Box kept = framed->Grown(margin);
-            for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
-                for (const Box& bar : bars)
-                    Add(ShiftsOver(kept, bar));
-            }
             // The shifts that keep the framed box whole on the screen inside the margin; the rest of the plane is four
-            // boxes around them.
+            // boxes around them, beyond which no other box forbids anything more.
             const Box whole{problem.screen.min - kept.min, problem.screen.max - kept.max};
             Add(Box{Vec2(-Unlimited), {whole.min.x, Unlimited}});
             Add(Box{{whole.max.x, -Unlimited}, Vec2(Unlimited)});
             Add(Box{Vec2(-Unlimited), {Unlimited, whole.min.y}});
             Add(Box{{-Unlimited, whole.max.y}, Vec2(Unlimited)});
+            reach = whole.Grown(2 * Tolerance);
+            for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
+                for (const Box& bar : bars)
+                    Add(ShiftsOver(kept, bar));
+            }
         }
         // Another sign may go under a bar, or over the screen's edge, only where it is off the screen.
         for (const Box& other : problem.others) {
@@ -76,7 +77,7 @@ public:
         across.push_back(wanted);
         for (const Box& box : boxes) {
             for (const float edge : {box.min.x, box.max.x}) {
-                if (std::isfinite(edge))
+                if (std::isfinite(edge) && reach.min.x <= edge && edge <= reach.max.x)
                     across.push_back(edge);
             }
         }
@@ -116,7 +117,7 @@ public:
 private:
     void Add(const std::optional<Box>& box)
     {
-        if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))))
+        if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))) && !box->Overlap(reach).IsEmpty())
             boxes.push_back(*box);
     }
 
@@ -143,7 +144,8 @@ private:
         return hasAbove ? std::optional(above) : std::nullopt;
     }
 
-    std::vector<Box> boxes; // by their lower edge
+    std::vector<Box> boxes;                       // by their lower edge
+    Box reach{Vec2(-Unlimited), Vec2(Unlimited)}; // the shifts where a box may still forbid something
 };
 
 } // namespace
