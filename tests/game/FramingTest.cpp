@@ -93,7 +93,7 @@ TEST_P(FramingTest, APartlyBuiltWorldOpensWithEverySignInPlace)
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
 }
 
-TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignClearOfTheBars)
+TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignInPlace)
 {
     using enum LVProfitType;
     // The next world with a few of each station, then the one after it with many.
@@ -140,8 +140,9 @@ TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
         EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from " << sign;
     }
 
-    // On a tall screen the signs beside the new floor stand in the column kept for the speed-ups, where no rest with
-    // the floor in view leaves them whole or off: the floor's own sign stays in view, and every sign clear of the bars.
+    // On a tall screen the signs beside the new floor stand in the strip kept for the column of speed-ups, where no
+    // rest with the floor in view leaves them whole or off: the floor stays in view with its sign, and no sign stands
+    // under a bar.
     BuyFromSign(UnlockFloor, "FloorUnlockUI_4");
     ExpectInView("FloorUnlockUI_5");
     EXPECT_THAT(SignsUnderBars(), IsEmpty());
