@@ -43,7 +43,7 @@ protected:
         return faults;
     }
 
-    /// Comes back to the world with a few of each station but the first collector.
+    /// Comes back to the world with a few floors, forklifts and trucks, and the first collector alone.
     void ReturnToAPartlyBuiltWorld()
     {
         using enum LVProfitType;
