@@ -29,13 +29,14 @@ void Frame(benchmark::State& state, const FramingProblem& problem)
         benchmark::DoNotOptimize(ClearShift(problem, Wanted));
 }
 
-/// A station framed with every sign of the largest scene clear.
+/// A station framed with every sign of the largest scene clear, and whole or off the screen.
 void FramingLargestScene(benchmark::State& state)
 {
     Frame(state, {.screen = Screen,
                   .bars = Bars,
                   .framed = Box::Around({-381.66f, 139.97f}, Vec2(0)),
                   .others = Signs,
+                  .othersWhole = true,
                   .margin = Margin});
 }
 BENCHMARK(FramingLargestScene)->Unit(benchmark::kMicrosecond);
@@ -43,12 +44,17 @@ BENCHMARK(FramingLargestScene)->Unit(benchmark::kMicrosecond);
 /// The same with a station and sign too tall for any gap between the bars, so that no shift solves it.
 void FramingLargestSceneUnsolved(benchmark::State& state)
 {
-    Frame(state,
-          {.screen = Screen, .bars = Bars, .framed = Box{{400, 100}, {730, 2300}}, .others = Signs, .margin = Margin});
+    Frame(state, {.screen = Screen,
+                  .bars = Bars,
+                  .framed = Box{{400, 100}, {730, 2300}},
+                  .others = Signs,
+                  .othersWhole = true,
+                  .margin = Margin});
 }
 BENCHMARK(FramingLargestSceneUnsolved)->Unit(benchmark::kMicrosecond);
 
-/// A station framed with nine signs of 120 x 60 clear of nine bars, all scattered over the screen.
+/// A station framed with nine signs of 120 x 60 clear of nine bars and whole or off the screen, all scattered over the
+/// screen.
 void FramingScattered(benchmark::State& state)
 {
     constexpr int Count = 9;
@@ -64,6 +70,7 @@ void FramingScattered(benchmark::State& state)
                   .bars = bars,
                   .framed = Box::Around(Screen.Centre(), Vec2(0)),
                   .others = signs,
+                  .othersWhole = true,
                   .margin = Margin});
 }
 BENCHMARK(FramingScattered)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
@@ -19,7 +20,8 @@ void PrintTo(const Framing& framing, std::ostream* out)
     *out << framing.screen.x << 'x' << framing.screen.y << " in world " << framing.world;
 }
 
-/// Wherever the game frames a station, the signs in the scene stand clear of the main screen's bars.
+/// Wherever the game frames a station, the signs in the scene stand clear of the main screen's bars, each whole on the
+/// screen or wholly off it.
 class FramingTest : public GameTest, public testing::WithParamInterface<Framing> {
 protected:
     /// A player who comes back to that world, with the three worlds open.
@@ -33,6 +35,44 @@ protected:
         game.Run(1);
     }
 
+    /// The signs that stand under a bar or are cut by an edge of the screen.
+    static std::vector<std::string> SignsOutOfPlace()
+    {
+        std::vector<std::string> faults = SignsUnderBars();
+        std::ranges::move(SignsCutByTheEdges(), std::back_inserter(faults));
+        return faults;
+    }
+
+    /// Comes back to the world with a few floors, forklifts and trucks, and the first collector alone.
+    void ReturnToAPartlyBuiltWorld()
+    {
+        using enum LVProfitType;
+        for (const auto& [type, level] : {std::pair{UnlockFloor, 3}, {PackCarNum, 5}, {TranslatorNum, 2}})
+            Raise(type, level);
+        game.Quit();
+        game.Reset(); // which opens the screen at the harness's size
+        Screen::Resize(GetParam().screen.x, GetParam().screen.y);
+        game.Start();
+        game.Run(1);
+    }
+
+    /// Brings the sign that begins so to the middle of the screen at the zoom of the moment, as a player's drag would,
+    /// buys the level from it, and waits for the camera to come to rest.
+    void BuyFromSign(LVProfitType level, std::string_view sign)
+    {
+        CloseWindows(); // what the last purchase brought up
+        const int before = Factory().Lv(level);
+        CurrencyMgr::Instance().AddCoin(std::ceil(Factory().Level(level).GetCost()));
+        const SceneObject& object = playtest::Require(fmt::format("{}/No_bld/Canvas/lock_money/btn", sign));
+        const Camera& camera = *Camera::Main();
+        const Vec3 forward = camera.Object().Forward();
+        const Vec3 ground = object.Position() - forward * (object.Position().y / forward.y);
+        game.Look(ground.x, ground.z, camera.size);
+        game.TapAt(playtest::MiddleOf(object));
+        game.Run(1.5);
+        ASSERT_EQ(Factory().Lv(level), before + 1) << sign << " sold nothing";
+    }
+
     /// The sign that begins so stands whole on the screen.
     static void ExpectInView(std::string_view sign)
     {
@@ -42,12 +82,18 @@ protected:
     }
 };
 
-TEST_P(FramingTest, TheFirstViewKeepsEverySignClearOfTheBars)
+TEST_P(FramingTest, TheFirstViewKeepsEverySignInPlace)
 {
-    EXPECT_THAT(SignsUnderBars(), IsEmpty());
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
 }
 
-TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignClearOfTheBars)
+TEST_P(FramingTest, APartlyBuiltWorldOpensWithEverySignInPlace)
+{
+    ReturnToAPartlyBuiltWorld();
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
+TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignInPlace)
 {
     using enum LVProfitType;
     // The next world with a few of each station, then the one after it with many.
@@ -63,7 +109,7 @@ TEST_P(FramingTest, DevelopedWorldsOpenFromTheMapWithEverySignClearOfTheBars)
         game.Tap(fmt::format("0{}/Btn_go", world));
         game.Run(3);
         ASSERT_EQ(Factory().FactoryID, world);
-        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "in world " << world << " with " << stations << " of each station";
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "in world " << world << " with " << stations << " of each station";
     }
 }
 
@@ -77,8 +123,29 @@ TEST_P(FramingTest, EachNewStationComesIntoViewWithEverySignClear)
     for (const auto& [level, sign] : stations) {
         Raise(level, Factory().Lv(level) + 1);
         game.Run(1.5);
-        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "after a new " << sign;
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a new " << sign;
     }
+}
+
+TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
+{
+    using enum LVProfitType;
+    ReturnToAPartlyBuiltWorld();
+    const std::pair<LVProfitType, std::string_view> signs[] = {{GarbageCollectorNum, "CollectUI_2"},
+                                                               {GarbageCollectorNum, "CollectUI_3"},
+                                                               {TranslatorNum, "TranslatorUI"},
+                                                               {PackCarNum, "PackUI"}};
+    for (const auto& [level, sign] : signs) {
+        BuyFromSign(level, sign);
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from " << sign;
+    }
+
+    // On a tall screen the signs beside the new floor stand in the strip kept for the column of speed-ups, where no
+    // rest with the floor in view leaves them whole or off: the floor stays in view with its sign, and no sign stands
+    // under a bar.
+    BuyFromSign(UnlockFloor, "FloorUnlockUI_4");
+    ExpectInView("FloorUnlockUI_5");
+    EXPECT_THAT(SignsUnderBars(), IsEmpty());
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
@@ -90,7 +157,7 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
         mission.GotoTarget();
         game.Run(1.5);
         ExpectInView(sign);
-        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "at the go-to of " << EnumName(type);
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "at the go-to of " << EnumName(type);
     }
 }
 

@@ -68,6 +68,29 @@ std::string GameTest::TextAt(std::string_view path)
     return playtest::Require(path).Require<Label>().Text();
 }
 
+namespace {
+
+/// The pixels that a box is drawn on: those whose middles it covers. A sign that comes to rest at the edge can end a
+/// fraction of a pixel over it, and shows nothing there.
+Box Drawn(const Box& box)
+{
+    return {glm::round(box.min), glm::round(box.max)};
+}
+
+/// The signs standing in the scene that show some pixel on the screen, with their boxes.
+std::vector<std::pair<const SceneObject*, Box>> SignsOnTheScreen()
+{
+    const Box screen{Vec2(0), Screen::Size()};
+    std::vector<std::pair<const SceneObject*, Box>> shown;
+    for (const SceneObject* sign : playtest::Require("Unlock_UIs(Clone)").Children()) {
+        if (const std::optional<Box> box = ShownScreenBox(*sign); box && !Drawn(*box).Overlap(screen).IsEmpty())
+            shown.emplace_back(sign, *box);
+    }
+    return shown;
+}
+
+} // namespace
+
 std::vector<std::string> GameTest::SignsUnderBars()
 {
     enum Edge { Left = 1, Right = 2, Bottom = 4, Top = 8 };
@@ -102,18 +125,24 @@ std::vector<std::string> GameTest::SignsUnderBars()
         covered.emplace_back(bar, box);
     }
     std::vector<std::string> hidden;
-    for (const SceneObject* sign : playtest::Require("Unlock_UIs(Clone)").Children()) {
-        const std::optional<Box> box = ShownScreenBox(*sign);
-        // It is drawn on the pixels whose middles it covers: a sign that comes to rest at the edge can end a fraction
-        // of a pixel over it, and shows nothing there.
-        if (!box || Box{glm::round(box->min), glm::round(box->max)}.Overlap(screen).IsEmpty())
-            continue;
+    for (const auto& [sign, box] : SignsOnTheScreen()) {
         for (const auto& [bar, barBox] : covered) {
-            if (!box->Overlap(barBox).IsEmpty())
+            if (!box.Overlap(barBox).IsEmpty())
                 hidden.push_back(fmt::format("{} under {}", sign->Name(), bar));
         }
     }
     return hidden;
+}
+
+std::vector<std::string> GameTest::SignsCutByTheEdges()
+{
+    const Box screen{Vec2(0), Screen::Size()};
+    std::vector<std::string> cut;
+    for (const auto& [sign, box] : SignsOnTheScreen()) {
+        if (Drawn(box).Overlap(screen) != Drawn(box))
+            cut.push_back(fmt::format("{} cut by the edge", sign->Name()));
+    }
+    return cut;
 }
 
 std::optional<Box> GameTest::SignOnScreen(std::string_view name)

@@ -40,6 +40,9 @@ protected:
     /// speed-ups, the mission panel, the buttons at the bottom or the place of the order timer. Each reads "sign under
     /// bar".
     static std::vector<std::string> SignsUnderBars();
+    /// The signs that are cut by an edge of the screen, neither whole on it nor wholly off it: the part that shows can
+    /// read as another sign. Each reads "sign cut by the edge".
+    static std::vector<std::string> SignsCutByTheEdges();
     /// The sign whose name begins so, where it shows on the screen, in pixels from the bottom left.
     static std::optional<Box> SignOnScreen(std::string_view name);
     /// Taps, and waits for the window that this opens or closes to come to rest.

@@ -41,6 +41,7 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
         std::vector<Box> others;
         Vec2 wanted;
         std::optional<Vec2> shift;
+        bool othersWhole = false;
     };
     const Case cases[] = {
         {"nothing in the way", Sign(40, 90), {}, {5, 5}, Vec2(5, 5)},
@@ -52,6 +53,15 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
         {"nothing solves a sign taller than the gap", Box{{40, 10}, {60, 190}}, {}, {0, 0}, std::nullopt},
         {"framed a fraction under the top bar", Sign(40.25f, 170.6f), {}, {0, 0}, Vec2(0, -2.6f)},
         {"another sign a fraction over the button", Sign(40, 90), {Sign(12.5f, 27.25f)}, {0.5f, 0}, Vec2(0.5f, 4.75f)},
+        {"framed a tenth of a pixel into the top bar's margin", Sign(40, 168.1f), {}, {0, 0}, Vec2(0, -0.1f)},
+        {"another sign cut by the screen's edge leaves it", Sign(40, 90), {Sign(-15, 100)}, {0, 0}, Vec2(-5, 0), true},
+        {"or comes whole onto it inside the margin", Sign(40, 90), {Sign(-3, 100)}, {0, 0}, Vec2(5, 0), true},
+        {"a sign wider than the screen can only leave it",
+         std::nullopt,
+         {Box{{-10, 100}, {110, 110}}},
+         {0, 0},
+         Vec2(0, 100),
+         true},
     };
     for (const float scale : Scales()) {
         const Box bars[] = {Scaled(Bars[0], scale), Scaled(Bars[1], scale)};
@@ -63,6 +73,7 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
                                          .bars = bars,
                                          .framed = c.framed ? std::optional(Scaled(*c.framed, scale)) : std::nullopt,
                                          .others = others,
+                                         .othersWhole = c.othersWhole,
                                          .margin = 2 * scale};
             const std::optional<Vec2> shift = ClearShift(problem, c.wanted * scale);
             ASSERT_EQ(shift.has_value(), c.shift.has_value()) << c.what << " at a scale of " << scale;

@@ -37,30 +37,34 @@ public:
         const float margin = problem.margin;
         constexpr std::size_t ScreenEdges = 4;
         boxes.reserve(problem.bars.size() + problem.covers.size() + ScreenEdges +
-                      problem.others.size() * problem.bars.size());
+                      problem.others.size() * (problem.bars.size() + ScreenEdges));
         if (const std::optional<Box>& framed = problem.framed) {
             const Box kept = framed->Grown(margin);
-            for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
-                for (const Box& bar : bars)
-                    Add(ShiftsOver(kept, bar));
-            }
             // The shifts that keep the framed box whole on the screen inside the margin; the rest of the plane is four
-            // boxes around them.
+            // boxes around them, beyond which no other box forbids anything more.
             const Box whole{problem.screen.min - kept.min, problem.screen.max - kept.max};
             Add(Box{Vec2(-Unlimited), {whole.min.x, Unlimited}});
             Add(Box{{whole.max.x, -Unlimited}, Vec2(Unlimited)});
             Add(Box{Vec2(-Unlimited), {Unlimited, whole.min.y}});
             Add(Box{{-Unlimited, whole.max.y}, Vec2(Unlimited)});
+            reach = whole.Grown(2 * Tolerance);
+            for (const std::span<const Box> bars : {problem.bars, problem.covers}) {
+                for (const Box& bar : bars)
+                    Add(ShiftsOver(kept, bar));
+            }
         }
-        // Another sign may go under a bar only where it is off the screen.
+        // Another sign may go under a bar, or over the screen's edge, only where it is off the screen.
         for (const Box& other : problem.others) {
             const std::optional<Box> onScreen = ShiftsOver(other, problem.screen);
             if (!onScreen)
                 continue;
+            const Box kept = other.Grown(margin);
             for (const Box& bar : problem.bars) {
-                if (const std::optional<Box> over = ShiftsOver(other.Grown(margin), bar))
+                if (const std::optional<Box> over = ShiftsOver(kept, bar))
                     Add(over->Overlap(*onScreen));
             }
+            if (problem.othersWhole)
+                AddCut(*onScreen, {problem.screen.min - kept.min, problem.screen.max - kept.max});
         }
         std::ranges::sort(boxes, {}, [](const Box& box) { return box.min.y; });
     }
@@ -73,7 +77,7 @@ public:
         across.push_back(wanted);
         for (const Box& box : boxes) {
             for (const float edge : {box.min.x, box.max.x}) {
-                if (std::isfinite(edge))
+                if (std::isfinite(edge) && reach.min.x <= edge && edge <= reach.max.x)
                     across.push_back(edge);
             }
         }
@@ -113,8 +117,22 @@ public:
 private:
     void Add(const std::optional<Box>& box)
     {
-        if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))))
+        if (box && glm::all(glm::greaterThan(box->Size(), Vec2(2 * Tolerance))) && !box->Overlap(reach).IsEmpty())
             boxes.push_back(*box);
+    }
+
+    /// The shifts that put a sign partly on the screen, `onScreen` less those that keep it `whole`. The four boxes
+    /// around the whole ones overlap at the corners, so that no seam between them is free.
+    void AddCut(const Box& onScreen, const Box& whole)
+    {
+        if (whole.IsEmpty()) {
+            Add(onScreen); // too large to stand whole on the screen
+            return;
+        }
+        Add(Box{onScreen.min, {whole.min.x, onScreen.max.y}});
+        Add(Box{{whole.max.x, onScreen.min.y}, onScreen.max});
+        Add(Box{onScreen.min, {onScreen.max.x, whole.min.y}});
+        Add(Box{{onScreen.min.x, whole.max.y}, onScreen.max});
     }
 
     /// The one of the two free shifts below and above it that lies nearer to `wanted`, if either is finite.
@@ -126,7 +144,8 @@ private:
         return hasAbove ? std::optional(above) : std::nullopt;
     }
 
-    std::vector<Box> boxes; // by their lower edge
+    std::vector<Box> boxes;                       // by their lower edge
+    Box reach{Vec2(-Unlimited), Vec2(Unlimited)}; // the shifts where a box may still forbid something
 };
 
 } // namespace

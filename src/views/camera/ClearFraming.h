@@ -18,6 +18,9 @@ struct FramingProblem {
     std::optional<Box> framed;
     /// What else stands in the scene: each must end up clear of every bar, or off the screen.
     std::span<const Box> others;
+    /// Whether each of the others must also end up whole on the screen, inside the margin, where it is not wholly off
+    /// it: the part of a sign that an edge leaves can read as another sign.
+    bool othersWhole = false;
     /// What covers the screen in front of the signs, such as a window: what is framed keeps clear of it, the others
     /// may go under it.
     std::span<const Box> covers;

@@ -30,10 +30,13 @@ std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, s
     return {framedBox, std::move(others)};
 }
 
-/// The main screen's bars, each reaching across and up or down to the edges of the screen on its side of the middle:
-/// a sign in the strip between a bar and the edge would show there as a sliver.
-std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
+} // namespace
+
+std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered, const Box& screen)
 {
+    std::erase_if(bars, [&](const Box& bar) {
+        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
+    });
     const Vec2 middle = screen.Centre();
     for (Box& bar : bars) {
         const Vec2 centre = bar.Centre();
@@ -47,8 +50,6 @@ std::vector<Box> ToTheEdges(std::vector<Box> bars, const Box& screen)
     return bars;
 }
 
-} // namespace
-
 std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
                               std::optional<Vec2> wantedRate, std::span<const Box> covered)
 {
@@ -58,10 +59,7 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     // The camera slides over the ground, so all that it shows moves on the screen as the ground under the station does.
     const Vec2 station(camera->WorldToScreen({point.x, 0, point.z}));
     const Box screen{Vec2(0), Screen::Size()};
-    std::vector<Box> bars = ToTheEdges(ViewHooks::Instance().screenBars(), screen);
-    std::erase_if(bars, [&](const Box& bar) {
-        return std::ranges::any_of(covered, [&](const Box& cover) { return !bar.Overlap(cover).IsEmpty(); });
-    });
+    const std::vector<Box> bars = BarsInView(ViewHooks::Instance().screenBars(), covered, screen);
     const auto [framed, others] = SignBoxes(signs, sign);
     const Box stationBox = Box::Around(station, Vec2(0));
     const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
@@ -69,12 +67,17 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     if (framed)
         everySign.push_back(*framed);
 
-    // Best the station with its sign in view and every other sign clear; where its sign stands too far off for that,
-    // the station with every sign clear; at the least the station with its sign.
+    // Best the station with its sign in view and every other sign clear and whole or off the screen; where its sign
+    // stands too far off for that, the station with every sign so. Where some sign can only be cut by an edge, the
+    // same with the signs only clear of the bars; at the least the station with its sign. Under a window the signs
+    // are hidden, and the window holds the camera only while it is open, so there they need only be clear.
     const float margin = SignMargin * screen.max.y;
-    const FramingProblem choices[] = {{screen, bars, withSign, others, covered, margin},
-                                      {screen, bars, stationBox, everySign, covered, margin},
-                                      {screen, bars, withSign, {}, covered, margin}};
+    const bool whole = covered.empty();
+    const FramingProblem choices[] = {{screen, bars, withSign, others, whole, covered, margin},
+                                      {screen, bars, stationBox, everySign, whole, covered, margin},
+                                      {screen, bars, withSign, others, false, covered, margin},
+                                      {screen, bars, stationBox, everySign, false, covered, margin},
+                                      {screen, bars, withSign, {}, false, covered, margin}};
     const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
     Vec2 shift = wanted;
     for (const FramingProblem& problem : choices) {
@@ -97,10 +100,17 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
     if (bars.empty() || std::ranges::any_of(bars, &Box::IsEmpty) || std::ranges::any_of(others, &Box::IsEmpty))
         return false;
     const Box screen{Vec2(0), Screen::Size()};
-    const std::vector<Box> reaching = ToTheEdges(bars, screen);
-    const FramingProblem problem{
-        .screen = screen, .bars = reaching, .others = others, .margin = SignMargin * screen.max.y};
-    if (const std::optional<Vec2> shift = ClearShift(problem, Vec2(0)); shift && *shift != Vec2(0)) {
+    const std::vector<Box> reaching = BarsInView(bars, {}, screen);
+    // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
+    // clear.
+    FramingProblem problem{
+        .screen = screen, .bars = reaching, .others = others, .othersWhole = true, .margin = SignMargin * screen.max.y};
+    std::optional<Vec2> shift = ClearShift(problem, Vec2(0));
+    if (!shift) {
+        problem.othersWhole = false;
+        shift = ClearShift(problem, Vec2(0));
+    }
+    if (shift && *shift != Vec2(0)) {
         const Vec3 ground(anchor.x, 0, anchor.z);
         CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
     }

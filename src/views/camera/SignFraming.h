@@ -8,10 +8,15 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tide {
 
 class FactoryUI;
+
+/// The bars that no cover (a window) overlaps as they stand, each then reaching across and up or down to the edges of
+/// the screen on its side of the middle: a sign in the strip between a bar and the edge would show there as a sliver.
+std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered, const Box& screen);
 
 /// The share of the screen, from its bottom left, at which to hold the station so that it and the signs stand clear of
 /// the main screen's bars: as near the share wanted as that allows, or else where the camera has it now, moved as
