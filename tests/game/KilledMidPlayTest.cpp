@@ -32,18 +32,16 @@ protected:
 TEST_F(KilledMidPlay, EachValueStartsAgainWhereTheLastSaveLeftIt)
 {
     const auto order = [] { return &Factory().orderInfo; };
+    const auto acceptAnOrder = [&] {
+        order()->RandomOrder();
+        order()->AcceptOrder();
+    };
     const PlayedValue values[] = {
         {"double income", [] { ProductIncomeMgr::Instance().StartDoubleIncome(); },
          [] { return ProductIncomeMgr::Instance().Timer(); }, 240},
         {"an order on offer", [&] { order()->RandomOrder(); }, [&] { return order()->RemainTime(); }, 100},
-        {"an order under way",
-         [&] {
-             order()->RandomOrder();
-             order()->AcceptOrder();
-         },
-         [&] { return order()->RemainTime(); }, 100},
-        {"the containers on the ship", [&] { order()->AcceptOrder(); },
-         [&] { return Factory().orderLeftInfo.HasBox(); }, 300},
+        {"an order under way", acceptAnOrder, [&] { return order()->RemainTime(); }, 100},
+        {"the containers on the ship", acceptAnOrder, [&] { return Factory().orderLeftInfo.HasBox(); }, 300},
     };
     for (const PlayedValue& row : values) {
         SCOPED_TRACE(row.name);

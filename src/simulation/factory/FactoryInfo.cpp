@@ -103,9 +103,7 @@ void FactoryInfo::AddCoin(double gain)
 
 void FactoryInfo::CollectCoin()
 {
-    if (m_coin == 0)
-        return;
-    const WholeStep step; // the store is saved now, and paid out with it
+    const WholeStep step; // paid and emptied as one, since the store is saved at each change
     CurrencyMgr::Instance().AddCoin(m_coin, FactoryID);
     SetCoin(0);
 }
