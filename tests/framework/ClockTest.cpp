@@ -2,6 +2,7 @@
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
 #include "framework/time/TimeUpdateGapMgr.h"
+#include "framework/tools/ToolMgr.h"
 #include "support/FrameworkTest.h"
 
 namespace tide {
@@ -67,6 +68,22 @@ TEST_F(ClockTest, AMinuteOfLoadingLeavesTheSavedCountAlone)
     LocalSave::SetInt("CountMinute", 41);
     Play(61);
     EXPECT_EQ(LocalSave::GetInt("CountMinute"), 41);
+}
+
+TEST_F(ClockTest, TheNextDayComesAtMidnightAfterTheLatestDateSeen)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        // What the save holds, and the countdown at 6 PM on 15 June.
+        {"6/15/2026 12:00:00 AM", "06:00:00"},
+        {"6/16/2026 12:00:00 AM", "30:00:00"}, // a date ahead of the clock, which was set back
+        {"6/16/2026 3:30:00 PM", "30:00:00"},  // a time of day, which does not move the midnight
+    };
+    WallClock::Advance(Day / 4);
+    for (const auto& [saved, countdown] : rows) {
+        LocalSave::SetString("LAST_DATE_TIME", saved);
+        TimeMgr::Instance().Init();
+        EXPECT_EQ(ToolMgr::GetNexDayIntervalDes(), countdown) << saved;
+    }
 }
 
 TEST_F(ClockTest, TheGateOpensOnceASecond)

@@ -122,6 +122,13 @@ TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
           {4 * Hour, Hour, Closed}}},
         // What was played is not paid as an absence, though the game had no time to say that it went away.
         {"killed after an hour's play", {{Hour + 10, 0, Step::Played}, {Hour, Hour, Step::Killed}}},
+        // Time played while the clock stands behind the latest instant moves that instant on as well.
+        {"an hour played a day behind, then right",
+         {{-Day, 0, Closed}, {Hour, 0, Step::Played}, {Day + 1, 0, Closed}, {Hour, Hour, Closed}}},
+        {"ten minutes played far behind, then right",
+         {{-TenYears, 0}, {600, 0, Step::Played}, {TenYears, 0}, {Hour, Hour}}},
+        {"killed after an hour's play a day behind",
+         {{-Day, 0}, {Hour, 0, Step::Played}, {Day, 0, Step::Killed}, {Hour, Hour, Step::Killed}}},
     };
     Preferences::SetInt("SignInDay", 7); // no sign-in window over the offline one after a restart
     StartPlaying();

@@ -110,9 +110,9 @@ TEST_P(DamagedSave, StillSellsAndDeliversOrders)
         StartOn(damaged);
         game.TakeLog();
         Factory().orderInfo.AddMinute();
-        EXPECT_TRUE(game.RunUntil([] { return Factory().orderLeftInfo.HasBox > 0; }, 400, 1.f / 3));
+        EXPECT_TRUE(game.RunUntil([] { return Factory().orderLeftInfo.HasBox() > 0; }, 400, 1.f / 3));
         EXPECT_GT(Cash(), 0);
-        EXPECT_LT(Factory().orderLeftInfo.HasBox, 10);
+        EXPECT_LT(Factory().orderLeftInfo.HasBox(), 10);
     }
 }
 

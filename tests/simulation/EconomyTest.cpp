@@ -197,7 +197,7 @@ TEST_F(Economy, EverythingSavedIsBackAfterARestart)
     Factory(2).AddCoin(9);
     Play(2);
     Factory(2).orderInfo.AcceptOrder();
-    PlayUntil([] { return Factory(2).orderLeftInfo.HasBox > 1; });
+    PlayUntil([] { return Factory(2).orderLeftInfo.HasBox() > 1; });
     PlayUntil([] { return Factory(2).liftMachineInfoCTR.LiftMachineInfos[1].Store() > 0; });
 
     const auto snapshot = [] {
@@ -209,7 +209,7 @@ TEST_F(Economy, EverythingSavedIsBackAfterARestart)
                           factory.carInfos.carInfos.size(), factory.productCarCTR.ProductCars.size(), lift.Store(),
                           factory.wasterPoolInfo.Store(), order.State(), order.Rarity(), order.CurBrick(),
                           order.Target(), order.TargetTime(), order.TargetReward(), order.RemainTime(),
-                          order.orderSideCtrl.thisSingleMaxNum, factory.orderLeftInfo.HasBox);
+                          order.orderSideCtrl.thisSingleMaxNum, factory.orderLeftInfo.HasBox());
     };
     const auto before = snapshot();
     SaveAndRestart();

@@ -73,7 +73,7 @@ TEST_F(Order, RunsThroughAllItsStates)
     EXPECT_EQ(order.GetReward(), order.TargetReward());
     EXPECT_EQ(order.State(), OrderState::None);
     EXPECT_EQ(Crane().State(), OrderLeftStateEnum::Waiting);
-    EXPECT_EQ(Crane().HasBox, 0);
+    EXPECT_EQ(Crane().HasBox(), 0);
     Play(1.1f);
     EXPECT_EQ(order.State(), OrderState::Idle);
 }
@@ -99,7 +99,7 @@ TEST_F(Order, ForkliftsChangeSidesAndTheCraneShipsTheLeftFirst)
     TheOrder().AcceptOrder();
     TheOrder().AddProcess(3, false);
     TheOrder().AddProcess(4, true);
-    EXPECT_NEAR(PlayUntil([] { return Crane().HasBox == 1; }), 17.07, 0.1);
+    EXPECT_NEAR(PlayUntil([] { return Crane().HasBox() == 1; }), 17.07, 0.1);
     EXPECT_EQ(std::pair(sides.leftHasStoreNum, sides.RightHasStoreNum), std::pair(0, 3));
 
     Play(FrameTime);

@@ -42,7 +42,7 @@ std::string ToolMgr::GetNexDayIntervalDes()
 {
     // A day comes only after the latest date seen, which a clock set back leaves ahead of today.
     const DateTime now = WallClock::Now();
-    const DateTime latest = std::max(now.Date(), TimeMgr::Instance().LastDateTime());
+    const DateTime latest = std::max(now.Date(), TimeMgr::Instance().LastDateTime().Date());
     return HoursMinutesSeconds(latest.AddDays(1).SecondsSince(now));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/offline/OfflineMgr.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
 #include "framework/time/TimeMgr.h"
@@ -11,6 +12,7 @@
 #include "simulation/factory/FactoryMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tide {
@@ -92,7 +94,10 @@ void OfflineMgr::Resume()
 
 void OfflineMgr::Update()
 {
-    if (hasInit && !away && TimeMgr::GetTimeStamp() - latestDate >= LivedStampInterval)
+    if (!hasInit || away)
+        return;
+    playedSinceStamp += Time::UnscaledDelta();
+    if (playedSinceStamp >= LivedStampInterval || TimeMgr::GetTimeStamp() - latestDate >= LivedStampInterval)
         StampLived();
 }
 
@@ -105,8 +110,14 @@ void OfflineMgr::StampNow()
 
 void OfflineMgr::StampLived(bool first)
 {
-    if (const std::int64_t now = TimeMgr::GetTimeStamp(); first || now > latestDate)
-        Store(latestDate, now, LatestDateKey);
+    // The part of a second left over is carried to the next stamp, so that hours of play add up in full.
+    const float wholePlayed = std::floor(playedSinceStamp);
+    playedSinceStamp -= wholePlayed;
+    const std::int64_t now = TimeMgr::GetTimeStamp();
+    const bool behind = !first && now < latestDate;
+    const std::int64_t lived = behind ? latestDate + static_cast<std::int64_t>(wholePlayed) : now;
+    if (first || lived != latestDate)
+        Store(latestDate, lived, LatestDateKey);
 }
 
 void OfflineMgr::PayUncollected()

@@ -25,8 +25,8 @@ public:
     static constexpr int ShowWindowTime = 60; ///< seconds; a shorter absence earns nothing
     static constexpr float RewardMul = 0.5f;
     /// Seconds of play between the stamps of the latest instant lived, so that a game ended without warning is not
-    /// paid for the time it was played.
-    static constexpr std::int64_t LivedStampInterval = 60;
+    /// paid for the time it was played: each second, which the periodic flush then takes to disk.
+    static constexpr std::int64_t LivedStampInterval = 1;
 
     void Init();
 
@@ -46,7 +46,8 @@ public:
 private:
     void Resume();
     void StampNow();
-    /// Moves the latest instant lived on to now; the first stamp sets it, wherever the clock stands.
+    /// Moves the latest instant lived on to now or, while the clock stands behind it, by the time played since the last
+    /// stamp. The first stamp sets it to now, wherever the clock stands.
     void StampLived(bool first = false);
     void PayUncollected();
 
@@ -56,6 +57,7 @@ private:
     std::int64_t offlineDate = 0; ///< when the game last went away or came back, in Unix seconds; 0 for never
     std::int64_t latestDate = 0;  ///< the latest instant lived, played or paid as an absence, which a clock set back
                                   ///< does not undo
+    float playedSinceStamp = 0;   ///< real seconds played since `latestDate` was last moved
     OfflineReward uncollected;
 };
 

@@ -15,11 +15,6 @@ SavedInt::SavedInt(std::string key, int fallback, SaveRange<int> range)
 void SavedInt::Set(int newValue)
 {
     value = newValue;
-    Save();
-}
-
-void SavedInt::Save() const
-{
     LocalSave::SetInt(key, value);
 }
 

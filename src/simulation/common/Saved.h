@@ -20,10 +20,6 @@ public:
     int Get() const { return value; }
     void Set(int newValue);
 
-    /// For a value that changes too often to write each time: `Save` catches up.
-    void SetUnsaved(int newValue) { value = newValue; }
-    void Save() const;
-
     /// Logs a value outside `low` to `high`, which only a damaged save holds, and goes on with the nearer limit, which
     /// it saves.
     void KeepWithin(int low, int high);

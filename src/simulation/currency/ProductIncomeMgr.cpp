@@ -8,6 +8,7 @@
 #include "simulation/currency/CurrencyMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tide {
 
@@ -20,8 +21,12 @@ void ProductIncomeMgr::Init()
 
 void ProductIncomeMgr::Update()
 {
-    if (timer > 0)
-        timer -= Time::Delta();
+    if (timer <= 0)
+        return;
+    const float before = timer;
+    timer -= Time::Delta();
+    if (std::ceil(timer) != std::ceil(before)) // once a second, so that a kill hands back less than a second of it
+        SaveData();
 }
 
 double ProductIncomeMgr::AddIncome(double GetGold, int worldID)

@@ -16,7 +16,8 @@ public:
     static constexpr int BonusDiamonds = 20;
 
     void Init();
-    /// Runs the timer down. Only normal play calls it, so the timer rests during the guide.
+    /// Runs the timer down, and saves it at each whole second. Only normal play calls it, so the timer rests during the
+    /// guide.
     void Update();
 
     /// Double income runs.

@@ -2,11 +2,14 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/services/WholeStep.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
 #include "simulation/Hooks.h"
 #include "simulation/currency/CurrencyMgr.h"
 #include "simulation/factory/FactoryMgr.h"
+
+#include <utility>
 
 namespace tide {
 
@@ -100,13 +103,15 @@ void FactoryInfo::AddCoin(double gain)
 
 void FactoryInfo::CollectCoin()
 {
+    const WholeStep step; // paid and emptied as one, since the store is saved at each change
     CurrencyMgr::Instance().AddCoin(m_coin, FactoryID);
     SetCoin(0);
 }
 
 void FactoryInfo::SetCoin(double value)
 {
-    m_coin = RoundHalfEven(value);
+    if (const double before = std::exchange(m_coin, RoundHalfEven(value)); m_coin != before)
+        SaveAmount(CoinKey(), m_coin);
     if (IsCurrntChooseFactory())
         Send::SendMsg(SendType::FactoryCoinChange, FactoryID);
 }
@@ -114,13 +119,6 @@ void FactoryInfo::SetCoin(double value)
 std::string FactoryInfo::CoinKey() const
 {
     return Format("Factory_{0}{1}", FACTORY_COIN_KEY, FactoryID);
-}
-
-void FactoryInfo::SaveData()
-{
-    SaveAmount(CoinKey(), m_coin);
-    orderInfo.SaveTimeData();
-    orderLeftInfo.SaveData();
 }
 
 void FactoryInfo::OnWorldChangeOver()

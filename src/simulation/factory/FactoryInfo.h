@@ -56,8 +56,6 @@ public:
     void AddCoin(double gain);
     void CollectCoin();
 
-    void SaveData();
-
     const int FactoryID;
     // Nominal figures that rewards and orders are scaled by, not measured ones.
     double FloorsPerSecondProduct = 0;

@@ -25,7 +25,6 @@ void FactoryMgr::Init()
     }
     RefreshIncomes();
 
-    Send::RegisterMsg(SendType::SaveGame, this, &FactoryMgr::OnSaveGame);
     Send::RegisterMsg(SendType::OpenBoost, this, &FactoryMgr::OnOpenBoost);
     Send::RegisterMsg(SendType::OpenAutoCollect, this, &FactoryMgr::OnOpenAutoCollect);
     Send::RegisterMsg(SendType::LVUp, this, &FactoryMgr::RefreshIncomes);
@@ -129,12 +128,6 @@ void FactoryMgr::TotalCollect()
     for (auto& [id, factory] : factoryDic)
         factory.CollectCoin();
     Send::SendMsg(SendType::FactoryCoinChange, m_curFactoryID);
-}
-
-void FactoryMgr::OnSaveGame()
-{
-    for (auto& [id, factory] : factoryDic)
-        factory.SaveData();
 }
 
 void FactoryMgr::OnOpenBoost()

@@ -54,7 +54,6 @@ private:
     void UpdateAutoCollect();
     void TotalCollect();
 
-    void OnSaveGame();
     void OnOpenBoost();
     void OnOpenAutoCollect();
 

@@ -68,7 +68,7 @@ void OrderInfo::Update(float mul)
 
     curTime = 0;
     if (RemainTime() > 0)
-        m_remainTime.SetUnsaved(RemainTime() - 1);
+        m_remainTime.Set(RemainTime() - 1);
     CheckTime();
 }
 
@@ -154,7 +154,7 @@ void OrderInfo::AcceptOrder()
 {
     if (State() != OrderState::Idle)
         return;
-    factoryInfo.orderLeftInfo.HasBox = 0;
+    factoryInfo.orderLeftInfo.SetHasBox(0);
     SetState(OrderState::Doing);
     m_remainTime.Set(TargetTime());
     Send::SendMsg(SendType::AcceptOrder);
@@ -185,12 +185,12 @@ void OrderInfo::AddMinute()
 void OrderInfo::GiveUp()
 {
     orderSideCtrl.GiveUp();
-    factoryInfo.orderLeftInfo.HasBox = 0;
+    factoryInfo.orderLeftInfo.SetHasBox(0);
 }
 
 double OrderInfo::GetReward()
 {
-    factoryInfo.orderLeftInfo.HasBox = 0;
+    factoryInfo.orderLeftInfo.SetHasBox(0);
     if (State() != OrderState::Done) {
         Log::Info("The order of factory {} is not finished and pays nothing", worldID);
         return 0;

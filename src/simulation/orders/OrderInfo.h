@@ -60,9 +60,6 @@ public:
     /// Closes a finished order and returns the reward, which the caller pays.
     double GetReward();
 
-    /// The countdown is the one change that is not saved at once.
-    void SaveTimeData() const { m_remainTime.Save(); }
-
     FactoryInfo& factoryInfo;
     const int worldID;
     OrderSideCtrl orderSideCtrl;

@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/bus/Send.h"
-#include "framework/save/LocalSave.h"
-#include "simulation/common/Saved.h"
 #include "simulation/factory/FactoryInfo.h"
 
 namespace tide {
@@ -36,7 +34,7 @@ public:
         if (RunPast(unit, OrderLeftInfo::PackTime, mul))
             unit.ChangeState<Waiting>();
     }
-    void StateEnd() override { ++unit.HasBox; }
+    void StateEnd() override { unit.SetHasBox(unit.HasBox() + 1); }
 };
 
 /// The crane rolls along its rails.
@@ -92,7 +90,7 @@ void Waiting::StateUpdate(float /*mul*/)
 } // namespace
 
 OrderLeftInfo::OrderLeftInfo(FactoryInfo& factory)
-    : factoryInfo(factory), HasBox(LocalSave::GetInt(Format(Order_Left_Has_Box, factory.FactoryID), 0, SavedCounts))
+    : factoryInfo(factory), hasBox(Format(Order_Left_Has_Box, factory.FactoryID), 0, SavedCounts)
 {
     ChangeState<Waiting>();
 }
@@ -110,12 +108,7 @@ void OrderLeftInfo::CalltoInAnim()
 void OrderLeftInfo::ReStart()
 {
     ChangeState<Waiting>();
-    HasBox = 0; // afterwards, since leaving PackToShip counts a container
-}
-
-void OrderLeftInfo::SaveData() const
-{
-    LocalSave::SetInt(Format(Order_Left_Has_Box, factoryInfo.FactoryID), HasBox);
+    SetHasBox(0); // afterwards, since leaving PackToShip counts a container
 }
 
 } // namespace tide

@@ -1,6 +1,7 @@
 // The crane of the order dock, which carries each full batch to the container ship.
 #pragma once
 
+#include "simulation/common/Saved.h"
 #include "simulation/common/StateMachine.h"
 
 #include <string_view>
@@ -42,14 +43,17 @@ public:
     void CalltoInAnim();
     /// Drops whatever it is doing and waits beside an empty ship.
     void ReStart();
-    void SaveData() const;
+
+    /// Containers on the ship.
+    int HasBox() const { return hasBox.Get(); }
+    void SetHasBox(int count) { hasBox.Set(count); }
 
     FactoryInfo& factoryInfo;
     bool isLeft = false; ///< the side being served
     float curTime = 0;   ///< seconds in the present state
-    int HasBox;          ///< containers on the ship
 
 private:
+    SavedInt hasBox;
     OrderLeftFSM fsm;
 };
 

@@ -25,7 +25,7 @@ OrderLeftView::OrderLeftView(SceneObject& dock, OrderLeftInfo& crane)
       load(Descendant(machine06, "load").Require<MeshRenderer>()), preState(crane.State())
 {
     machine06.SetActive(true);
-    load.tint = ContainerPaint(crane.HasBox);
+    load.tint = ContainerPaint(crane.HasBox());
     animator.speed = AnimationSpeed;
     StartState(preState, crane.curTime);
 }
@@ -52,7 +52,7 @@ void OrderLeftView::StartState(OrderLeftStateEnum state, float elapsed)
     } else if (state == OrderLeftStateEnum::PackMove) {
         animator.Play("M06_Grab");
         goalpos = machine06.Position();
-        goalpos.x = shipView.GetPos(orderLeftInfo.HasBox).x;
+        goalpos.x = shipView.GetPos(orderLeftInfo.HasBox()).x;
     } else if (state == OrderLeftStateEnum::PackToShip) {
         animator.Play("M06_working", 0, Lerp(PackStart, 1.f, elapsed / OrderLeftInfo::PackTime));
     }

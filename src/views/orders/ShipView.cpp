@@ -35,7 +35,7 @@ void ShipView::Berth()
     secondShip->SetActive(false);
     Ship.SetPose(berthPosition, berthRotation);
     ClearBox();
-    for (int i = std::min(orderLeftInfo.HasBox, MaxFloorBoxNum); i > 0; --i)
+    for (int i = std::min(orderLeftInfo.HasBox(), MaxFloorBoxNum); i > 0; --i)
         PlusBox();
 }
 
