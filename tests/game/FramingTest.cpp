@@ -140,12 +140,14 @@ TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
         EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from " << sign;
     }
 
-    // On a tall screen the signs beside the new floor stand in the strip kept for the column of speed-ups, where no
-    // rest with the floor in view leaves them whole or off: the floor stays in view with its sign, and no sign stands
-    // under a bar.
+    // On a tall screen the order dock's sign beside the new floor stands in the strip kept for the column of
+    // speed-ups, where no rest with the floor in view leaves it whole or off: the floor stays in view with its sign,
+    // that one sign alone is cut, and none stands under a bar.
     BuyFromSign(UnlockFloor, "FloorUnlockUI_4");
     ExpectInView("FloorUnlockUI_5");
-    EXPECT_THAT(SignsUnderBars(), IsEmpty());
+    const bool tall = GetParam().screen.y > 1.5f * GetParam().screen.x;
+    EXPECT_EQ(SignsOutOfPlace(),
+              tall ? std::vector<std::string>{"Order_UI cut by the edge"} : std::vector<std::string>{});
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
