@@ -17,6 +17,6 @@ bool ReadSave(std::string_view text, PreferenceTable& table);
 
 /// JSON allows numbers that no double can hold, and its parser refuses the whole text for one of them. This is the
 /// text with each of them in quotes, so that it costs only the value it stands for; nothing if the text has none.
-std::optional<std::string> QuoteHugeNumbers(std::string_view json);
+std::optional<std::string> QuoteHugeNumbers(std::string_view text);
 
 } // namespace tide
