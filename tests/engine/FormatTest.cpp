@@ -66,6 +66,27 @@ TEST(Numbers, ParseOnlyWholeTextsInRange)
         EXPECT_EQ(ParseDouble(text), std::nullopt) << text;
 }
 
+TEST(Numbers, CommasStandOnlyBetweenGroupsOfThreeDigits)
+{
+    for (const char* text : {"1,234", " +1,234 ", "1,234.0", "1.234e3", "1,234E0"})
+        EXPECT_EQ(ParseDouble(text), 1234) << text;
+    EXPECT_EQ(ParseInt64("-123,456,789,012"), -123'456'789'012);
+    // A decimal comma, or a comma that has slipped, would multiply the value.
+    for (const char* text : {"12,34", "1,2,3", "1,2345", ",123", "123,", "1,,234", "+,123", "1, 234", "1,234,56.5"}) {
+        EXPECT_EQ(ParseDouble(text), std::nullopt) << text;
+        EXPECT_EQ(ParseInt64(text), std::nullopt) << text;
+    }
+}
+
+TEST(Numbers, AnInt64IsReadOnlyWithinItsRange)
+{
+    EXPECT_EQ(ParseInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(ParseInt64("-9.223372036854775808e18"), std::numeric_limits<std::int64_t>::min());
+    // 2^63 itself, which a double holds exactly and a cast would turn into the smallest int64
+    for (const char* text : {"9223372036854775808", "9.223372036854775808e18", "9,223,372,036,854,775,808"})
+        EXPECT_EQ(ParseInt64(text), std::nullopt) << text;
+}
+
 TEST(Numbers, CastsSaturate)
 {
     EXPECT_EQ(ToInt(-2.9), -2);

@@ -101,6 +101,8 @@ const Retyped RetypedValues[] = {
     {"\"+7\"", 0, 7},
     {"\"\\t-7.0\\n\"", 0, -7},
     {"\" +2.5 \"", 0.f, 2.5f},
+    {"\"1,234\"", 0, 1234},
+    {"\" -12,345.5 \"", 0.f, -12345.5f},
     {"true", 0, 1},
     {"false", 4, 0},
     {"true", "", "1"},
@@ -111,6 +113,8 @@ const Retyped RetypedValues[] = {
     {"\"3000000000\"", 4, 4},
     {"3000000000", 4, 4},
     {"\"+-7\"", 4, 4},
+    {"\"12,34\"", 4, 4},
+    {"\"1,2,3\"", 1.5f, 1.5f},
     {"\"nan\"", 1.5f, 1.5f},
     {"\"1e40\"", 1.5f, 1.5f},
     {"{\"float\": \"inf\"}", 4, 4},
@@ -158,11 +162,13 @@ TEST_F(PreferencesTest, OneBadValueDoesNotCostTheOthers)
 
     folder.Write(
         "save.json",
-        R"({"cash": 6, "list": [1e400], "nothing": null, "huge": 2147483648, "beyond": -1e400, "text": "1e400"})");
+        R"({"cash": 6, "quoted": "a\"b", "list": [1e400], "nothing": null, "huge": 2147483648, "beyond": -1e400,)"
+        R"( "text": "1e400"})");
     Reopen();
     EXPECT_THAT(Preferences::All(), testing::ElementsAre(testing::Pair("beyond", Preferences::Value("-1e400")),
                                                          testing::Pair("cash", Preferences::Value(6)),
                                                          testing::Pair("huge", Preferences::Value("2147483648")),
+                                                         testing::Pair("quoted", Preferences::Value("a\"b")),
                                                          testing::Pair("text", Preferences::Value("1e400"))));
     EXPECT_EQ(Preferences::GetFloat("beyond", 1), 1);
     EXPECT_THAT(log, HasSubstr("\"beyond\" cannot be read as a float; it is reset to 1"));

@@ -78,7 +78,10 @@ TEST_F(LocalSaveTest, RubbishIsReportedOnceAndReplacedByTheDefault)
         {"a time stamp", [] { return fmt::to_string(LocalSave::GetTimeStamp("key", 7)); }, "7", rubbish},
         {"a date", [] { return LocalSave::GetDate("key", DateTime()).ToText(); }, DateTime().ToText(), rubbish},
         {"a list", [] { return Serialization::ToJson(LocalSave::GetList("key")); }, R"({"target":[]})", rubbish},
-        {"an int64", [] { return fmt::to_string(LocalSave::GetInt64("key", -7)); }, "-7", {"rubbish", "2.5", "1e19"}},
+        {"an int64",
+         [] { return fmt::to_string(LocalSave::GetInt64("key", -7)); },
+         "-7",
+         {"rubbish", "2.5", "1e19", "9223372036854775808", "1,2,3"}},
     };
     for (const Getter& getter : getters) {
         for (const char* text : getter.unreadable) {

@@ -148,6 +148,7 @@ public:
         TapAndSettle("Btn_map");
     }
     void AtTheDoubleIncome() { TapAndSettle("btnDoubleRV"); }
+    void WithCoinsInTheStore() { Factory().AddCoin(500); }
     void WithAMissionMet()
     {
         MeetMissions();
@@ -185,6 +186,7 @@ public:
     void Collect() { game.Tap("Win_OfflineWindow/Root/bg/bg01/Btn_OK"); }
     void Land() { game.Run(Landed); }
     void Sign() { game.Tap("Btn_Sign"); }
+    void CollectTheStore() { Factory().CollectCoin(); }
 
     int upgradeRow = 0; ///< of the level that `BuyALevel` buys
 };
@@ -216,6 +218,8 @@ const CrashPoint CrashPoints[] = {
      1},
     {"TakingTheDoubleIncomeOnceItsUseIsCounted", &MidStep::AtTheDoubleIncome, &MidStep::TakeTheDoubleIncome,
      EntryOf(&ProductIncomeMgr::StartDoubleIncome), 1},
+    {"CollectingTheCoinStoreAsThePurseIsFilled", &MidStep::WithCoinsInTheStore, &MidStep::CollectTheStore, nullptr, 0,
+     SendType::GoldChange},
 };
 
 TEST_P(CrashMidStepDeathTest, LeavesTheSaveAsBeforeOrAfterTheStep)
@@ -302,6 +306,8 @@ const ThrowPoint ThrowPoints[] = {
     {"PayingUncollectedEarningsAtQuit", &MidStep::Offline, &MidStep::Quit, SendType::GoldChange},
     {"TakingTheDoubleIncomeAsItsUseIsCounted", &MidStep::AtTheDoubleIncome, &MidStep::TakeTheDoubleIncome,
      SendType::ADTimeChange},
+    {"CollectingTheCoinStoreAsThePurseIsFilled", &MidStep::WithCoinsInTheStore, &MidStep::CollectTheStore,
+     SendType::GoldChange},
 };
 
 // The faulty run is a copy of the process, whose save is then set beside the save of the step run without a fault.

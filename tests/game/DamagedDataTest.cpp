@@ -147,6 +147,37 @@ TEST_F(WrittenSave, EveryNumberAndTextIsReadAsTheValueItMeans)
     EXPECT_THAT(saveFolder.Read("save.json"), testing::HasSubstr(R"("1_Gold": "3000000500")"));
 }
 
+TEST_F(WrittenSave, AValueThatCannotBeReadCostsOnlyItselfAndIsWrittenBack)
+{
+    // A decimal comma from a hand edit, and the end of a text found only by its escapes.
+    saveFolder.Write("save.json", R"({
+      "HasGuide": true,
+      "Diamond": "12,34",
+      "1_Gold": "1,2,3",
+      "Note": "a\"b",
+      "2_Gold": 1e400,
+      "OwedRewards": "[{\"cash\":500,\"world\":1},{\"note\":\"a\\\"b\"},{\"diamonds\":1e400},{\"cash\":300,\"world\":1}]"
+    })");
+    game.Reset();
+    game.Start();
+    EXPECT_EQ(Cash(), 800);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_THAT(game.TakeErrors(), testing::UnorderedElementsAre(testing::HasSubstr(R"("12,34" under "Diamond")"),
+                                                                 testing::HasSubstr(R"("1,2,3" under "1_Gold")"),
+                                                                 testing::HasSubstr(R"("1e400" under "2_Gold")"),
+                                                                 testing::HasSubstr(R"({"note":"a\"b"})"),
+                                                                 testing::HasSubstr(R"({"diamonds":"1e400"})")));
+
+    game.Quit();
+    const std::string saved = saveFolder.Read("save.json");
+    for (const char* value : {R"("Diamond": "0")", R"("1_Gold": "800")", R"("Note": "a\"b")", R"("OwedRewards": "[]")"})
+        EXPECT_THAT(saved, testing::HasSubstr(value));
+    game.Reset();
+    game.Start();
+    EXPECT_EQ(Cash(), 800);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "what took the bad values' place is saved";
+}
+
 class CutAsset : public GameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CutAsset, PlaysOrEndsWithAMessage)

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <ranges>
 #include <string>
+#include <vector>
 
 namespace tide {
 namespace {
@@ -23,19 +26,33 @@ std::optional<Number> ParseWhole(std::string_view text)
     return value;
 }
 
-/// The text without the commas that separate the groups of its whole part.
-std::string WithoutGroupCommas(std::string_view text)
+/// The text without the commas that separate the groups of its whole part: groups of three digits, the first of one to
+/// three. Nothing if a comma stands anywhere else, so that "12,34" is not read as 1234.
+std::optional<std::string> WithoutGroupCommas(std::string_view text)
 {
+    text = Trim(text);
+    const std::string_view whole = text.substr(0, text.find_first_of(".eE"));
+    if (whole.find(',') == whole.npos)
+        return std::string(text);
+    const std::string_view digits = whole.substr(std::min(whole.find_first_not_of("+-"), whole.size()));
+    const std::vector<std::string_view> groups = Split(digits, ',');
+    const auto isGroup = [](std::string_view group, size_t least) {
+        return group.size() >= least && group.size() <= 3 && group.find_first_not_of("0123456789") == group.npos;
+    };
+    if (!isGroup(groups.front(), 1) ||
+        !std::ranges::all_of(groups | std::views::drop(1), [&](std::string_view group) { return isGroup(group, 3); }))
+        return std::nullopt;
     std::string plain(text);
-    const auto wholePartEnd = plain.begin() + std::min(plain.find_first_of(".eE"), plain.size());
-    plain.erase(std::remove(plain.begin(), wholePartEnd, ','), wholePartEnd);
+    const auto wholeEnd = plain.begin() + static_cast<std::ptrdiff_t>(whole.size());
+    plain.erase(std::remove(plain.begin(), wholeEnd, ','), wholeEnd);
     return plain;
 }
 
 template <class Real>
 std::optional<Real> ParseReal(std::string_view text)
 {
-    const auto value = ParseWhole<Real>(WithoutGroupCommas(text));
+    const std::optional<std::string> plain = WithoutGroupCommas(text);
+    const auto value = plain ? ParseWhole<Real>(*plain) : std::nullopt;
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
@@ -47,7 +64,10 @@ std::optional<int> ParseInt(std::string_view text)
 }
 std::optional<std::int64_t> ParseInt64(std::string_view text)
 {
-    if (const auto exact = ParseWhole<std::int64_t>(WithoutGroupCommas(text)))
+    const std::optional<std::string> plain = WithoutGroupCommas(text);
+    if (!plain)
+        return std::nullopt;
+    if (const auto exact = ParseWhole<std::int64_t>(*plain))
         return exact;
     constexpr double Bound = 0x1p63; // one past the largest int64; the smallest is its negative
     const std::optional<double> real = ParseDouble(text);

@@ -56,7 +56,8 @@ std::optional<int> ParseInt(std::string_view text);
 /// Reads what ParseDouble reads, "1,767,000,000" and "1.767e9" as well, and gives nothing unless it is whole and in
 /// range. Written out digit by digit it reads exactly, beyond the 2^53 up to which a double holds every whole number.
 std::optional<std::int64_t> ParseInt64(std::string_view text);
-/// "." is the decimal point, "," separates groups, and an exponent is allowed. The result is always finite.
+/// "." is the decimal point, "," separates groups of three digits in the whole part ("1,234", never "12,34"), and an
+/// exponent is allowed. The result is always finite.
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 

@@ -167,9 +167,8 @@ size_t NumberEnd(std::string_view text)
     return std::min(text.find_first_not_of("+-.0123456789eE"), text.size());
 }
 
-/// JSON allows numbers that no double can hold, and the parser refuses the whole text for one of them. Each is put
-/// in quotes instead, so that it costs only its own key: kept as its text, like the other numbers that would change.
-/// Nothing if the text has none.
+} // namespace
+
 std::optional<std::string> QuoteHugeNumbers(std::string_view text)
 {
     std::optional<std::string> quoted;
@@ -199,8 +198,6 @@ std::optional<std::string> QuoteHugeNumbers(std::string_view text)
         quoted->append(text.substr(copied));
     return quoted;
 }
-
-} // namespace
 
 bool WriteSave(const PreferenceTable& table, int file) noexcept
 {

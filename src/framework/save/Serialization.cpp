@@ -1,6 +1,7 @@
 #include "framework/save/Serialization.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/services/SaveFormat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,9 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// A number beyond a double's range is read as its text, so that it costs only the record that holds it.
 Json ParseOrDiscard(std::string_view text)
 {
-    return Json::parse(text, nullptr, false);
+    const std::optional<std::string> quoted = QuoteHugeNumbers(text);
+    return Json::parse(quoted ? *quoted : text, nullptr, false);
 }
 
 std::optional<std::vector<int>> ReadNumbers(const Json& record, const char* field)

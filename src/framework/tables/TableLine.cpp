@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 namespace tide {
 
 int TableLine::GetInt(std::string_view column) const
@@ -14,7 +18,11 @@ int TableLine::GetInt(std::string_view column) const
 }
 float TableLine::GetFloat(std::string_view column) const
 {
-    return ParseFloat(Cell(column)).value_or(0);
+    // The tables have always read a comma in the whole part as if it were absent, "1,5" as 15, wherever it stands.
+    std::string cell(Cell(column));
+    const auto wholeEnd = cell.begin() + static_cast<std::ptrdiff_t>(std::min(cell.find_first_of(".eE"), cell.size()));
+    cell.erase(std::remove(cell.begin(), wholeEnd, ','), wholeEnd);
+    return ParseFloat(cell).value_or(0);
 }
 std::string TableLine::GetString(std::string_view column) const
 {
