@@ -9,7 +9,8 @@ struct Application {
     std::string title;
     std::string name; // of the program, and of its folders
     std::string version;
-    std::string icon; // a PNG among the assets
+    std::string installedAssets; // the assets' folder, relative to the installed program's
+    std::string icon;            // a PNG among the assets
     void (*start)();  // creates the first scene
 };
 
