@@ -11,7 +11,7 @@ struct Application {
     std::string version;
     std::string installedAssets; // the assets' folder, relative to the installed program's
     std::string icon;            // a PNG among the assets
-    void (*start)();  // creates the first scene
+    void (*start)();             // creates the first scene
 };
 
 /// Returns the exit status. Whatever keeps the game from starting is told in one line on standard error, and in a
