@@ -15,7 +15,8 @@ struct Application {
 };
 
 /// Returns the exit status. Whatever keeps the game from starting is told in one line on standard error, and in a
-/// message box too where there is a display, but for a mistake in the command line, which exits with status 2.
+/// message box too where there is a display, but for a mistake in the command line, which exits with status 2. A
+/// --version or --help that cannot be written, as into a full disk, exits with status 1.
 int RunApplication(const Application& application, int argc, const char* const* argv);
 
 } // namespace tide
