@@ -14,9 +14,9 @@ set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf ${assets_out}/Fonts/OFL.
 add_custom_command(OUTPUT ${assets_out}/Fonts/Quicksand-Bold.ttf
     COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${assets_out}/Fonts/Quicksand-Bold.ttf)
 add_custom_command(OUTPUT ${assets_out}/Fonts/OFL.txt
-    COMMAND ${CMAKE_COMMAND} -DCOPYRIGHT=${GAME_FONT_COPYRIGHT} -DOUTPUT=${assets_out}/Fonts/OFL.txt
-        -P ${PROJECT_SOURCE_DIR}/cmake/FontLicence.cmake
-    DEPENDS ${GAME_FONT_COPYRIGHT} ${PROJECT_SOURCE_DIR}/cmake/FontLicence.cmake VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -DCOPYRIGHTS=${GAME_FONT_COPYRIGHT} -DOUTPUT=${assets_out}/Fonts/OFL.txt
+        -P ${PROJECT_SOURCE_DIR}/cmake/Notices.cmake
+    DEPENDS ${GAME_FONT_COPYRIGHT} ${PROJECT_SOURCE_DIR}/cmake/Notices.cmake VERBATIM)
 
 add_executable(score tools/score/main.cpp tools/score/Score.cpp)
 

@@ -1,5 +1,7 @@
 # Language level, warnings and the tools that keep the build quick.
 option(TIDEBRICK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+# On in the presets, and so in ./play and ./check; off for a distribution, whose newer compiler may warn of new things.
+option(TIDEBRICK_WERROR "Fail the build on any warning" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -8,7 +10,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # No fused multiply-add: a float stays a float, so a game plays the same on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(TIDEBRICK_WERROR)
+    add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict) # GCC 12 reports "text" + std::string as an overlapping copy
 endif()

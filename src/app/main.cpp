@@ -8,6 +8,7 @@ int main(int argc, char** argv)
     const tide::Application tidebrick{.title = "Tidebrick",
                                       .name = "tidebrick",
                                       .version = TIDEBRICK_VERSION,
+                                      .installedAssets = TIDEBRICK_INSTALLED_ASSETS,
                                       .icon = "Atlas/app/icon.png",
                                       .start = tide::StartGame};
     return tide::RunApplication(tidebrick, argc, argv);

@@ -21,11 +21,11 @@ std::string TakeFolder(char* fromSdl, const std::string& what)
 
 } // namespace
 
-std::string FindAssetFolder(const std::string& name)
+std::string FindAssetFolder(const std::string& installedAssets)
 {
     const std::filesystem::path program = TakeFolder(SDL_GetBasePath(), "the program's folder");
     const std::string built = program / "assets";
-    const std::string installed = program.parent_path() / "share" / name / "assets";
+    const std::string installed = (program / installedAssets).lexically_normal();
     for (const std::string& folder : {built, installed})
         if (std::filesystem::is_directory(folder))
             return folder;

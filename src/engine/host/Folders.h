@@ -5,8 +5,8 @@
 
 namespace tide {
 
-/// Beside the program, as in a build; or in share/<name> next to the program's folder, as installed.
-std::string FindAssetFolder(const std::string& name);
+/// Beside the program, as in a build; or where installedAssets, relative to the program's folder, leads, as installed.
+std::string FindAssetFolder(const std::string& installedAssets);
 
 /// The folder <name> in the user's data folder, usually ~/.local/share.
 std::string DefaultSaveFolder(const std::string& name);

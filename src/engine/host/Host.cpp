@@ -14,6 +14,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace tide {
@@ -41,12 +44,22 @@ void ShowStartFailure(const Application& application, const std::string& reason)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr);
 }
 
+/// Prints what the command line asked for. Output that cannot be written, as into a full disk, fails the run, as it
+/// does of GNU programs: a script would otherwise take a version or a help that it never got.
+int Answer(const Application& application, const std::string& text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return EXIT_SUCCESS;
+    fmt::print(stderr, "{}: cannot write to standard output: {}\n", application.name, std::strerror(errno));
+    return EXIT_FAILURE;
+}
+
 /// Returns whether the game was saved at its end.
 bool Play(const Application& application, const Options& options)
 {
     LogFile log; // outlives the teardown, which logs too
     const Teardown teardown;
-    Assets::SetFolder(FindAssetFolder(application.name));
+    Assets::SetFolder(FindAssetFolder(application.installedAssets));
     const std::string saveFolder =
         options.saveFolder.empty() ? DefaultSaveFolder(application.name) : options.saveFolder;
     Preferences::Open(saveFolder);
@@ -71,17 +84,16 @@ int RunApplication(const Application& application, int argc, const char* const* 
 try {
     const Options options = Options::Parse({argv + 1, argv + argc});
     if (options.help)
-        fmt::print("Usage: {0} [options]\n{1}\n"
-                   "The save is kept in $XDG_DATA_HOME/{0}, or else ~/.local/share/{0},\n"
-                   "unless --save-dir names a folder. The same folder keeps the whole log in\n"
-                   "{2}, and the one before in {3}; the terminal is shown only\n"
-                   "warnings and errors.\n",
-                   application.name, Options::Help, LogFile::Name, LogFile::PreviousName);
-    else if (options.version)
-        fmt::print("{} {}\n", application.title, application.version);
-    else if (!Play(application, options))
-        return EXIT_FAILURE;
-    return EXIT_SUCCESS;
+        return Answer(application,
+                      fmt::format("Usage: {0} [options]\n{1}\n"
+                                  "The save is kept in $XDG_DATA_HOME/{0}, or else ~/.local/share/{0},\n"
+                                  "unless --save-dir names a folder. The same folder keeps the whole log in\n"
+                                  "{2}, and the one before in {3}; the terminal is shown only\n"
+                                  "warnings and errors.\n",
+                                  application.name, Options::Help, LogFile::Name, LogFile::PreviousName));
+    if (options.version)
+        return Answer(application, fmt::format("{} {}\n", application.title, application.version));
+    return Play(application, options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const Options::Mistake& mistake) {
     // Made at a terminal or in a script, where a message box would only hold things up.
     fmt::print(stderr, "{}: {} (try --help)\n", application.name, mistake.what());
