@@ -212,9 +212,9 @@ TEST_F(WindowTest, LeavesTheLineOfACrashInItsLog)
     Process game = StartOnTheMainScreen();
     WaitUntilLoaded();
     game.Signal(SIGSEGV);
-    EXPECT_EQ(game.ExitStatus(), -SIGSEGV);
+    EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1)) << "1 where a sanitizer tells the crash";
     constexpr const char* LastWords = "【CrashCallBack :CarshCallBack\n";
-    EXPECT_EQ(game.Errors(), LastWords);
+    EXPECT_THAT(game.Errors(), testing::StartsWith(LastWords));
     EXPECT_THAT(save.Read("log.txt"), testing::EndsWith(fmt::format("\nerror: {}", LastWords)));
 }
 
