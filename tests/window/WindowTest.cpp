@@ -1,4 +1,5 @@
 // The finished program, in a real window.
+#include "support/InTheWay.h"
 #include "window/Desktop.h"
 
 #include <fmt/format.h>
@@ -216,6 +217,29 @@ TEST_F(WindowTest, LeavesTheLineOfACrashInItsLog)
     constexpr const char* LastWords = "【CrashCallBack :CarshCallBack\n";
     EXPECT_THAT(game.Errors(), testing::StartsWith(LastWords));
     EXPECT_THAT(save.Read("log.txt"), testing::EndsWith(fmt::format("\nerror: {}", LastWords)));
+}
+
+// Run as root, the game may write a file of mode 0444 all the same; PreferencesTest takes that right away.
+TEST_F(WindowTest, WritesItsSaveThroughNothingThatStandsInTheWayWhenItCrashes)
+{
+    const TempFolder player;
+    for (const InTheWay& thing : ThingsInTheWay) {
+        SCOPED_TRACE(thing.name);
+        std::filesystem::remove_all(save.Path());
+        player.Write("notes", "the player's");
+        Process game = StartOnTheMainScreen();
+        WaitUntilLoaded();
+        TurnTheSoundOff();
+        thing.make(save.Path() + "/save.tmp", player.Path() + "/notes");
+        game.Signal(SIGSEGV);
+
+        EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save.Path() + "/save.json")));
+        EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
+        EXPECT_EQ(player.Read("notes"), "the player's");
+        EXPECT_EQ(std::filesystem::hard_link_count(player.Path() + "/notes"), 1);
+        std::filesystem::remove(player.Path() + "/notes");
+    }
 }
 
 // As on a disk that is full, the game plays on, keeps the last save that fitted, and tells at its end that it could
