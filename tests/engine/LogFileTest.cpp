@@ -32,7 +32,7 @@ TEST(LogFile, ShowsTheTerminalOnlyWarningsAndErrorsAndKeepsEveryLineFromTheStart
                                           "error: a template is broken\n");
 }
 
-TEST(LogFile, KeepsTheRunBeforeAndTheStartOfALongRunAsThePreviousFile)
+TEST(LogFile, KeepsTheRunBeforeAndTheFileThatFilledUpLastAsThePreviousFile)
 {
     const TempFolder folder;
     folder.Write(LogFile::Name, "info: the last run\n");
@@ -47,6 +47,43 @@ TEST(LogFile, KeepsTheRunBeforeAndTheStartOfALongRunAsThePreviousFile)
         Log::Info("line {}", line);
     EXPECT_EQ(folder.Read(LogFile::PreviousName), "info: line 3\ninfo: line 4\ninfo: line 5\n");
     EXPECT_EQ(folder.Read(LogFile::Name), "info: line 6\ninfo: line 7\n");
+}
+
+TEST(LogFile, StartsAnotherFileOnceOneHoldsAMegabyte)
+{
+    const TempFolder folder;
+    LogFile log;
+    log.Open(folder.Path());
+    constexpr size_t LineSize = 64 << 10; // bytes, with "info: " and the line feed
+    const std::string text(LineSize - 7, 'x');
+    for (size_t line = 0; line < (1 << 20) / LineSize; ++line)
+        Log::Info("{}", text);
+    EXPECT_EQ(folder.Read(LogFile::Name).size(), 1 << 20);
+    EXPECT_EQ(folder.Read(LogFile::PreviousName), "");
+
+    Log::Info("{}", text);
+    EXPECT_EQ(folder.Read(LogFile::Name).size(), LineSize);
+    EXPECT_EQ(folder.Read(LogFile::PreviousName).size(), 1 << 20);
+}
+
+TEST(LogFile, SetsAsideAFolderInThePlaceOfThePreviousFile)
+{
+    const TempFolder folder;
+    folder.Write(LogFile::Name, "info: the last run\n");
+    folder.Write(std::string(LogFile::PreviousName) + "/notes", "the player's");
+    CaptureStderr();
+    {
+        LogFile log;
+        log.Open(folder.Path());
+        Log::Info("playing");
+    }
+    const std::string told = fmt::format("warning: {}/{} is a folder, which no log can replace; it was set aside as "
+                                         "log.damaged-1.txt\n",
+                                         folder.Path(), LogFile::PreviousName);
+    EXPECT_EQ(GetCapturedStderr(), told);
+    EXPECT_EQ(folder.Read(LogFile::Name), told + "info: playing\n");
+    EXPECT_EQ(folder.Read(LogFile::PreviousName), "info: the last run\n");
+    EXPECT_EQ(folder.Read("log.damaged-1.txt/notes"), "the player's");
 }
 
 TEST(LogFile, ShowsTheTerminalEveryLineWhereNoFileCanBeKept)

@@ -5,6 +5,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/services/CrashHook.h"
 #include "engine/services/WholeStep.h"
+#include "support/CrashAt.h"
+#include "support/InTheWay.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -239,6 +241,44 @@ TEST_F(PreferencesTest, ATerminalInThePlaceOfTheSaveIsSetAsideAndNotTakenAsTheGa
             std::_Exit(taken ? 1 : !setAside ? 3 : 0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// The flush runs in a copy of the process too, so that one which would wait for ever fails in seconds.
+TEST_F(PreferencesTest, NothingThatStandsWhereTheSaveIsWrittenIsWrittenThroughByAFlushOrACrash)
+{
+    const TempFolder player;
+    const std::string temporary = folder.Path() + "/save.tmp";
+    for (const bool crash : {false, true}) {
+        for (const auto& [name, make] : ThingsInTheWay) {
+            SCOPED_TRACE(fmt::format("{} in a {}", name, crash ? "crash" : "flush"));
+            Save(1);
+            std::filesystem::remove(temporary); // what a case before may have left
+            player.Write("notes", "the player's");
+            make(temporary, player.Path() + "/notes");
+            const Ending ending = RunToCrash([crash] {
+                alarm(5);
+                WriteOnlyAsModesAllow();
+                Preferences::SetInt("cash", 2);
+                if (crash) {
+                    InstallCrashHook();
+                    std::raise(SIGSEGV);
+                }
+                if (!Preferences::Flush())
+                    std::_Exit(EXIT_FAILURE);
+            });
+            EXPECT_NE(ending.signal, SIGALRM) << "it waited";
+            EXPECT_EQ(ending.crashed, crash) << ending.errors;
+
+            Reopen();
+            EXPECT_EQ(Preferences::GetInt("cash"), 2);
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() + "/save.json")));
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+            EXPECT_EQ(player.Read("notes"), "the player's");
+            EXPECT_EQ(std::filesystem::hard_link_count(player.Path() + "/notes"), 1);
+            std::filesystem::remove(player.Path() + "/notes");
+        }
+    }
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeReadStopsTheStartAndIsNotWrittenOver)

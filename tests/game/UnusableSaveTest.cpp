@@ -5,6 +5,7 @@
 #include "framework/windows/WindowMgr.h"
 #include "support/CrashAt.h"
 #include "support/GameTest.h"
+#include "support/InTheWay.h"
 
 #include <csignal>
 #include <filesystem>
@@ -76,8 +77,9 @@ TEST_F(UnusableSave, AFlushThatFailsIsToldEveryMinuteAndSoIsTheFirstThatWorksAga
 TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
 {
     const TempFolder elsewhere;
+    const std::string players = elsewhere.Path() + "/notes";
     elsewhere.Write("notes", "the player's");
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"the folder removed", [&] { std::filesystem::remove_all(saveFolder.Path()); }},
         {"the folder removed and made again",
          [&] {
@@ -91,11 +93,14 @@ TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
          }},
         // No flush could make its file in these, or should write through them.
         {"a folder where the save is written", [&] { saveFolder.Write("save.tmp/in the way", "kept too"); }},
-        {"a pipe where the save is written", [&] { ASSERT_EQ(mkfifo(Path("save.tmp").c_str(), 0644), 0); }},
-        {"a link to the player's file where the save is written",
-         [&] { std::filesystem::create_symlink(elsewhere.Path() + "/notes", Path("save.tmp")); }},
     };
+    for (const InTheWay& thing : ThingsInTheWay)
+        changes.emplace_back(fmt::format("{} where the save is written", thing.name), [&] {
+            std::filesystem::remove(Path("save.tmp")); // what a case before may have left
+            thing.make(Path("save.tmp"), players);
+        });
     constexpr double Earned = 1e6;
+    constexpr unsigned FlushLimit = 10; // seconds of real time, for the copy of the game that flushes
     std::string warnings;
     StartPlaying();
     for (const auto& [name, change] : changes) {
@@ -103,8 +108,19 @@ TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
         game.Run(2 * Preferences::FlushDelay);
         change();
         const double cash = Cash() + Earned;
-        CurrencyMgr::Instance().AddCoin(Earned);
-        EXPECT_EQ(NextToast(2 * Preferences::FlushDelay), "");
+        // The flush between frames runs in a copy of the game, so that one which would wait for ever fails in seconds.
+        const Ending flushed = RunToCrash([&] {
+            alarm(FlushLimit);
+            WriteOnlyAsModesAllow();
+            CurrencyMgr::Instance().AddCoin(Earned);
+            if (const std::string toast = NextToast(2 * Preferences::FlushDelay); !toast.empty())
+                fmt::print(stderr, "toast: {}\n", toast);
+            for (const playtest::LogLine& line : game.TakeLog())
+                fmt::print(stderr, "{}: {}\n", Log::LevelName(line.level), line.text);
+        });
+        ASSERT_EQ(flushed.signal, 0) << flushed.errors;
+        EXPECT_THAT(flushed.errors, testing::Not(testing::AnyOf(HasSubstr("toast: "), HasSubstr("error: "))));
+        warnings += flushed.errors;
 
         StartOnFiles(); // as if killed: only the flush between frames has saved
         EXPECT_GE(Cash(), cash);
@@ -119,6 +135,8 @@ TEST_F(UnusableSave, AFolderChangedUnderTheGamesFeetIsMendedAndSavedIn)
     EXPECT_EQ(saveFolder.Read("save.damaged-1.json/in the way"), "kept");
     EXPECT_EQ(saveFolder.Read("save.damaged-2.json/in the way"), "kept too");
     EXPECT_EQ(elsewhere.Read("notes"), "the player's");
+    EXPECT_EQ(std::filesystem::hard_link_count(players), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path("save.json"))));
     EXPECT_THAT(warnings, HasSubstr("was gone; it was made again, and the game saves there"));
     EXPECT_THAT(warnings, HasSubstr("was replaced; the game saves in the new one"));
     EXPECT_THAT(warnings, HasSubstr("save.previous.json is a folder, which no save can replace; it was set aside as "

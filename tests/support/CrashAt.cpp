@@ -106,7 +106,8 @@ Ending RunToCrash(const std::function<void()>& body, const void* function, int c
         throw;
     }
 
-    Ending ending{.crashed = !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS};
+    Ending ending{.crashed = !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS,
+                  .signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0};
     std::rewind(errors);
     char buffer[4096];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, errors)) > 0;)

@@ -17,6 +17,7 @@ inline constexpr bool CanBreak = false; ///< so a test that needs a breakpoint i
 
 struct Ending {
     bool crashed = false; ///< it died of a signal, or exited with a failure as a sanitizer does after one
+    int signal = 0;       ///< the signal it died of, or 0
     std::string errors;   ///< all that it wrote to standard error
 };
 

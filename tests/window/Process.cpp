@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <stdexcept>
@@ -82,6 +83,27 @@ std::optional<int> Process::ExitStatus()
         return status.has_value();
     });
     return status;
+}
+
+std::vector<pid_t> Process::HoldingItsStreams() const
+{
+    namespace fs = std::filesystem;
+    const fs::path out = fs::canonical(streams.Path() + "/out"), errors = fs::canonical(streams.Path() + "/errors");
+    std::vector<pid_t> holders;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
+        const std::string name = process.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::error_code gone; // a process may end while it is looked at
+        for (const fs::directory_entry& file : fs::directory_iterator(process.path() / "fd", gone)) {
+            const fs::path target = fs::read_symlink(file.path(), gone);
+            if (!gone && (target == out || target == errors)) {
+                holders.push_back(std::stoi(name));
+                break;
+            }
+        }
+    }
+    return holders;
 }
 
 } // namespace tide

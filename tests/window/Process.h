@@ -26,6 +26,9 @@ public:
     /// Waits for the end. Negative if the program was killed by that signal; nothing if it does not end.
     std::optional<int> ExitStatus();
 
+    /// The processes that hold its standard output or error open, the program and whatever it left behind.
+    std::vector<pid_t> HoldingItsStreams() const;
+
     std::string Output() const { return streams.Read("out"); }
     std::string Errors() const { return streams.Read("errors"); }
 

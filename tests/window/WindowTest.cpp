@@ -1,4 +1,5 @@
 // The finished program, in a real window.
+#include "support/InTheWay.h"
 #include "window/Desktop.h"
 
 #include <fmt/format.h>
@@ -177,6 +178,7 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 {
     ExpectRefusal(Process({"env", "-u", "DISPLAY", GAME_PROGRAM, "--save-dir", save.Path()}), "no display",
                   /*onDisplay=*/false);
+    EXPECT_THAT(save.Read("log.txt"), HasSubstr("error: there is no display to open a window on"));
 
     save.Write("a file", "");
     ExpectRefusal(Process({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"}), "cannot use the save folder");
@@ -190,13 +192,67 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
     ExpectRefusal(StartGame(), "another copy");
 }
 
-TEST_F(WindowTest, EndsOnASignalWhileItsMessageBoxWaits)
+// A launcher that reads the game's standard output and error sees them end with it.
+TEST_F(WindowTest, EndsWithItsMessageBoxOnASignalWhileTheBoxWaits)
 {
     save.Write("a file", "");
-    Process game({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"});
-    ASSERT_TRUE(desktop.SeesMessageBox());
-    game.Signal(SIGTERM);
-    EXPECT_EQ(game.ExitStatus(), -SIGTERM);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sigabbrev_np(signal));
+        Process game({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"});
+        ASSERT_TRUE(desktop.SeesMessageBox());
+        game.Signal(signal);
+        EXPECT_EQ(game.ExitStatus(), -signal);
+        EXPECT_TRUE(Eventually([&] { return game.HoldingItsStreams().empty(); }, std::chrono::milliseconds(100)));
+        for (const pid_t left : game.HoldingItsStreams())
+            kill(left, SIGKILL);
+    }
+}
+
+TEST_F(WindowTest, LeavesTheLineOfACrashInItsLog)
+{
+    Process game = StartOnTheMainScreen();
+    WaitUntilLoaded();
+    game.Signal(SIGSEGV);
+    EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1)) << "1 where a sanitizer tells the crash";
+    constexpr const char* LastWords = "【CrashCallBack :CarshCallBack\n";
+    EXPECT_THAT(game.Errors(), testing::StartsWith(LastWords));
+    EXPECT_THAT(save.Read("log.txt"), testing::EndsWith(fmt::format("\nerror: {}", LastWords)));
+}
+
+// Run as root, the game may write a file of mode 0444 all the same; PreferencesTest takes that right away.
+TEST_F(WindowTest, WritesItsSaveThroughNothingThatStandsInTheWayWhenItCrashes)
+{
+    const TempFolder player;
+    for (const InTheWay& thing : ThingsInTheWay) {
+        SCOPED_TRACE(thing.name);
+        std::filesystem::remove_all(save.Path());
+        player.Write("notes", "the player's");
+        Process game = StartOnTheMainScreen();
+        WaitUntilLoaded();
+        TurnTheSoundOff();
+        thing.make(save.Path() + "/save.tmp", player.Path() + "/notes");
+        game.Signal(SIGSEGV);
+
+        EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save.Path() + "/save.json")));
+        EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
+        EXPECT_EQ(player.Read("notes"), "the player's");
+        EXPECT_EQ(std::filesystem::hard_link_count(player.Path() + "/notes"), 1);
+        std::filesystem::remove(player.Path() + "/notes");
+    }
+}
+
+// As on a disk that is full, the game plays on, keeps the last save that fitted, and tells at its end that it could
+// not save.
+TEST_F(WindowTest, PlaysOnPastTheLimitOfAFilesSize)
+{
+    save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
+    Process game({"sh", "-c", "ulimit -f 1 && exec \"$0\" --save-dir \"$1\"", GAME_PROGRAM, save.Path()});
+    WaitUntilLoaded();
+    desktop.Close();
+    EXPECT_EQ(game.ExitStatus(), 1) << game.Errors();
+    EXPECT_THAT(game.Errors(), HasSubstr("save.tmp: File too large"));
+    EXPECT_THAT(save.Read("save.json"), testing::AllOf(testing::StartsWith("{"), testing::EndsWith("}\n")));
 }
 
 } // namespace

@@ -40,8 +40,10 @@ void ShowStartFailure(const Application& application, const std::string& reason)
     const bool drawsNothing = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (drawsNothing || (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")))
         return;
-    QuitSignals::Release(); // the box waits for a click, and a signal to end should not wait behind it
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr);
+    // The box waits for a click, and a signal to end should not wait behind it. SDL may show it from a process of its
+    // own, which must end with the game, so it is shown from a process group that the game ends.
+    QuitSignals::RunApart(
+        [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), reason.c_str(), nullptr); });
 }
 
 /// Prints what the command line asked for. Output that cannot be written, as into a full disk, fails the run, as it
@@ -55,9 +57,8 @@ int Answer(const Application& application, const std::string& text)
 }
 
 /// Returns whether the game was saved at its end.
-bool Play(const Application& application, const Options& options)
+bool Play(const Application& application, const Options& options, LogFile& log)
 {
-    LogFile log; // outlives the teardown, which logs too
     const Teardown teardown;
     Assets::SetFolder(FindAssetFolder(application.installedAssets));
     const std::string saveFolder =
@@ -76,6 +77,17 @@ bool Play(const Application& application, const Options& options)
     application.start();
     loop.Run();
     return Preferences::Flush();
+}
+
+bool Play(const Application& application, const Options& options)
+{
+    LogFile log; // outlives the teardown, which logs too
+    try {
+        return Play(application, options, log);
+    } catch (const std::exception& error) {
+        log.Keep(LogLevel::Error, error.what()); // for a bug report; the caller tells the player
+        throw;
+    }
 }
 
 } // namespace

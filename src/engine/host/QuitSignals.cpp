@@ -2,19 +2,35 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tide::QuitSignals {
 namespace {
 
 constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1};
 
-// Set in a signal handler, so nothing else may happen there.
-std::atomic<bool> haveCome = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
+// Set in a signal handler, so nothing else may happen there: the first signal that came, or 0.
+std::atomic<int> come = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
-void OnSignal(int /*signal*/)
+void OnSignal(int signal)
 {
-    haveCome = true;
+    int none = 0;
+    come.compare_exchange_strong(none, signal);
+}
+
+/// Ends the game by the signal, as its default action does, with the signal mask as it was before the wait.
+[[noreturn]] void EndBy(int signal, const sigset_t& mask)
+{
+    std::signal(signal, SIG_DFL);
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    raise(signal);
+    _exit(128 + signal); // should the starter have blocked it
 }
 
 } // namespace
@@ -34,20 +50,56 @@ void Catch()
     }
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A file past the size limit then fails to grow with EFBIG, as on a full disk, and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool HaveCome()
 {
-    return haveCome;
+    return come != 0;
 }
 
-void Release()
+void RunApart(const std::function<void()>& task)
 {
+    sigset_t waited;
+    sigemptyset(&waited);
+    sigaddset(&waited, SIGCHLD);
     for (const int signal : Signals) {
         struct sigaction present {};
         if (sigaction(signal, nullptr, &present) == 0 && present.sa_handler == OnSignal)
-            std::signal(signal, SIG_DFL);
+            sigaddset(&waited, signal);
     }
+    // Blocked before the copy is made, so that a signal which comes meanwhile waits to be taken below.
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &waited, &before);
+    const pid_t apart = come ? -1 : (std::fflush(nullptr), fork());
+    if (apart == 0) {
+        setpgid(0, 0); // what the task starts belongs to its group, and ends with it
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        task();
+        _exit(EXIT_SUCCESS);
+    }
+    if (apart < 0) {
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        return;
+    }
+    setpgid(apart, apart); // in case the copy has not run yet
+
+    for (;;) {
+        // A signal that another thread took is seen through `come` within a tick.
+        constexpr timespec Tick{.tv_sec = 0, .tv_nsec = 100'000'000};
+        const int taken = sigtimedwait(&waited, nullptr, &Tick);
+        if (waitpid(apart, nullptr, WNOHANG) == apart)
+            break;
+        const int signal = taken > 0 && taken != SIGCHLD ? taken : come.load();
+        if (signal != 0) {
+            kill(-apart, SIGKILL);
+            waitpid(apart, nullptr, 0);
+            EndBy(signal, before);
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 } // namespace tide::QuitSignals

@@ -1,5 +1,6 @@
 #include "engine/services/CrashHook.h"
 
+#include "engine/services/LogFile.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/WholeStep.h"
 
@@ -28,7 +29,8 @@ void OnFatalSignal(int signal)
     if (!WholeStep::UnderWay()) // the values in memory may hold half of a step, and the last flush holds none of it
         Preferences::FlushFromSignal();
     [[maybe_unused]] const auto written = write(STDERR_FILENO, words, std::strlen(words));
-    raise(signal); // delivered when this handler returns
+    LogFile::ErrorFromSignal(words); // where a bug report finds it
+    raise(signal);                   // delivered when this handler returns
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 namespace tide {
 
 /// From now on a crash flushes the preference store, unless a `WholeStep` is under way, writes `lastWords` (a literal,
-/// with its line feed) to standard error, and then takes its usual course. Calling it again only changes the words.
+/// with its line feed) to standard error and, as an error, to the log file, and then takes its usual course. Calling
+/// it again only changes the words.
 void InstallCrashHook(const char* lastWords = "");
 
 } // namespace tide

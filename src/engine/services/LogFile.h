@@ -17,8 +17,9 @@ namespace tide {
 class LogFile {
 public:
     static constexpr const char* Name = "log.txt";
-    static constexpr const char* PreviousName = "log.previous.txt"; // the run before, or the start of a long one
-    static constexpr size_t LargestFile = 1 << 20;                  // bytes; past it the file becomes the previous one
+    /// The run before or, for a long run, the file that filled up before the present one.
+    static constexpr const char* PreviousName = "log.previous.txt";
+    static constexpr size_t LargestFile = 1 << 20; // bytes; past it the file becomes the previous one
 
     explicit LogFile(size_t largestFile = LargestFile);
     /// Sends the log to standard error again.
@@ -31,12 +32,21 @@ public:
     /// error, as without a file.
     void Open(const std::string& folder);
 
+    /// Puts a line into the file alone, for what the caller tells the terminal in words of its own.
+    void Keep(LogLevel level, std::string_view text);
+
+    /// Appends an error line to the file of the log that lives, if it has one, by signal-safe calls only: for the last
+    /// words of a crash. `text` ends with its line feed.
+    static void ErrorFromSignal(const char* text) noexcept;
+
 private:
     void Write(LogLevel level, std::string_view text);
     /// Returns whether the line went into the file.
     bool WriteToFile(const std::string& line);
     /// Moves the full or last file aside and opens a new one; if it cannot, says so and the file is given up.
     void StartFile();
+    /// Closes the file, so that no signal handler writes into it any more.
+    void CloseFile();
 
     size_t largestFile;
     std::string folder;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/SaveFormat.h"
+#include "engine/services/SetAside.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -74,6 +76,28 @@ FileText ReadFile(const std::string& path)
     if (read.text.size() > LargestSave) // it grew while it was read
         read.unusable = "is too large to be a save";
     return read;
+}
+
+/// Makes the temporary save a new file of the game's own, by signal-safe calls only, so that nothing which stood at its
+/// name is ever written through: a regular file there, such as one left by a crash, one that the game may not write or
+/// a hard link to a file of the player's, is removed, and anything else is set aside. Returns the descriptor, or -1
+/// with errno set.
+int CreateTemporary(int folder) noexcept
+{
+    struct stat status {};
+    if (fstatat(folder, SaveFolder::TemporaryName, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        std::array<char, SetAsideNameSize> aside{};
+        const int error = S_ISREG(status.st_mode) ? (unlinkat(folder, SaveFolder::TemporaryName, 0) == 0 ? 0 : errno)
+                                                  : SetAside(folder, SaveFolder::TemporaryName, SaveFolder::DamagedStem,
+                                                             SaveFolder::DamagedExtension, aside);
+        if (error != 0 && error != ENOENT) {
+            errno = error;
+            return -1;
+        }
+    }
+    // Made here and now or not at all: a link or a pipe put there meanwhile makes it fail, and never waits.
+    return openat(folder, SaveFolder::TemporaryName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0644);
 }
 
 /// Makes the folder if need be, opens it and locks it. Returns its descriptor, or -1 with errno set, to EWOULDBLOCK if
@@ -182,7 +206,7 @@ int SaveFolder::Reopen()
 SaveFolder::Failure SaveFolder::Store(const PreferenceTable& table) const noexcept
 {
     const int at = folder; // the same throughout, whatever Mend does meanwhile
-    const int file = openat(at, TemporaryName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = CreateTemporary(at);
     if (file < 0)
         return {errno, TemporaryName};
     Failure failure{WriteSave(table, file) && fsync(file) == 0 ? 0 : errno, TemporaryName};
@@ -221,17 +245,11 @@ bool SaveFolder::LoadFile(const char* name, PreferenceTable& table, std::string&
 
 std::string SaveFolder::SetAside(const char* name, const char* why) const
 {
-    for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("save.damaged-{}.json", number);
-        if (faccessat(folder, aside.c_str(), F_OK, 0) == 0)
-            continue;
-        if (renameat(folder, name, folder, aside.c_str()) != 0) {
-            const int error = errno;
-            FailWithErrno(error, fmt::format("the save {}/{} {} and cannot be set aside", path, name, why));
-        }
-        Log::Warning("The save {}/{} {}; it was set aside as {}", path, name, why, aside);
-        return aside;
-    }
+    std::array<char, SetAsideNameSize> aside{};
+    if (const int error = tide::SetAside(folder, name, DamagedStem, DamagedExtension, aside))
+        FailWithErrno(error, fmt::format("the save {}/{} {} and cannot be set aside", path, name, why));
+    Log::Warning("The save {}/{} {}; it was set aside as {}", path, name, why, aside.data());
+    return aside.data();
 }
 
 } // namespace tide

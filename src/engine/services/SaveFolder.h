@@ -15,6 +15,9 @@ public:
     static constexpr const char* SaveName = "save.json";
     static constexpr const char* PreviousName = "save.previous.json";
     static constexpr const char* TemporaryName = "save.tmp";
+    /// A file set aside is named `save.damaged-N.json`, N the first number free.
+    static constexpr const char* DamagedStem = "save.damaged-";
+    static constexpr const char* DamagedExtension = ".json";
 
     /// Throws if the folder cannot be made or opened, or is locked already.
     explicit SaveFolder(std::string path);
@@ -45,7 +48,9 @@ public:
     /// anything but a regular file in the place of the one being written, is set aside. Not signal-safe.
     Failure Mend();
 
-    /// Replaces the save, by signal-safe calls only.
+    /// Replaces the save, by signal-safe calls only. It writes first into a file that it makes anew, and so never
+    /// through whatever stood at that name: a regular file there is removed and anything else set aside, silently, as
+    /// the crash hook cannot log.
     Failure Store(const PreferenceTable& table) const noexcept;
 
     const std::string& Path() const { return path; }
