@@ -139,6 +139,23 @@ TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
     }
 }
 
+// What was played is lived to the second, so that none of it is paid again as an absence: not after a kill, and not
+// while the clock stands behind, where frames that do not divide a second carry their fractions from stamp to stamp.
+TEST_F(ClockTrips, EverySecondPlayedIsLivedAndNonePaidAgain)
+{
+    constexpr double Exact = 1.5; // seconds: the rounding of a stamp and of the absence
+    constexpr float OddFrame = 0.3f;
+    Preferences::SetInt("SignInDay", 7);
+    StartPlaying();
+    game.Run(Hour + 50, LongFrame); // and the kill, 50 s into a minute
+    EXPECT_NEAR(ComeBack(Hour, Step::Killed), Hour, Exact);
+
+    EXPECT_EQ(ComeBack(-Day), 0);
+    game.Run(Hour, OddFrame);
+    EXPECT_EQ(ComeBack(Day, Step::Closed), 0);
+    EXPECT_NEAR(ComeBack(Hour, Step::Closed), Hour, Exact);
+}
+
 TEST_F(ClockTrips, NoDateIsSignedTwice)
 {
     const std::vector<std::pair<double, bool>> trips[] = {
