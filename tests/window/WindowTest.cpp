@@ -153,7 +153,8 @@ TEST_F(WindowTest, PaysTheTimeInWhichItWasStoppedAsTimeAway)
     game.Signal(SIGSTOP);
     shiftClocks(Stopped);
     game.Signal(SIGCONT);
-    EXPECT_TRUE(Eventually([&] { return std::regex_search(save.Read("log.txt"), std::regex("OffTime :7[01]\\n")); }))
+    // Up to the second lived before the stop, and a frame, come on top.
+    EXPECT_TRUE(Eventually([&] { return std::regex_search(save.Read("log.txt"), std::regex("OffTime :7[0-3]\\n")); }))
         << save.Read("log.txt");
     const auto uncollected = [&] { // the save holds it as a text
         std::smatch found;
