@@ -28,6 +28,9 @@ enum class Step {
     Closed, // the game quits and starts again
     Killed, // the game ends without warning after its periodic save, and starts again
     Played, // frames run for that long
+    Slept,  // no frame runs for that long, with the focus kept: the machine sleeps or the game is stopped
+    Frame,  // one frame of that long
+    Jumped, // the wall clock alone is changed during play
 };
 
 class ClockTrips : public GameTest {
@@ -51,6 +54,15 @@ protected:
             break;
         case Step::Played:
             game.Run(seconds, LongFrame);
+            break;
+        case Step::Slept:
+            game.Sleep(seconds);
+            break;
+        case Step::Frame:
+            game.Run(seconds, static_cast<float>(seconds));
+            break;
+        case Step::Jumped:
+            game.Jump(seconds);
             break;
         }
         game.Run(Settled);
@@ -92,7 +104,7 @@ struct OfflineTrip {
 
 TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
 {
-    constexpr Step Closed = Step::Closed;
+    constexpr Step Closed = Step::Closed, Slept = Step::Slept, Jumped = Step::Jumped;
     const OfflineTrip trips[] = {
         {"two hours back and forth", {{2 * Hour, 2 * Hour}, {-2 * Hour, 0}, {2 * Hour, 0}, {Hour, Hour}}},
         {"the same in steps", {{-2 * Hour, 0}, {Hour, 0}, {Hour, 0}, {Hour, Hour}}},
@@ -129,6 +141,20 @@ TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
          {{-TenYears, 0}, {600, 0, Step::Played}, {TenYears, 0}, {Hour, Hour}}},
         {"killed after an hour's play a day behind",
          {{-Day, 0}, {Hour, 0, Step::Played}, {Day, 0, Step::Killed}, {Hour, Hour, Step::Killed}}},
+        // Real time in which no frame ran is an absence, though the game kept its focus; the next start does not pay
+        // it again.
+        {"asleep with the focus kept",
+         {{70, 70, Slept}, {59, 0, Slept}, {Hour, Hour, Step::Frame}, {15 * Hour, 10 * Hour, Slept}, {0, 0, Closed}}},
+        {"killed after a sleep", {{2 * Hour, 2 * Hour, Slept}, {Hour, Hour, Step::Killed}}},
+        // Within a run, a change of the wall clock alone pays nothing and costs no later absence.
+        {"nine hours ahead during play, then right",
+         {{9 * Hour, 0, Jumped}, {-9 * Hour, 0, Jumped}, {Hour, Hour}, {Hour, Hour, Slept}, {Hour, Hour, Closed}}},
+        {"nine hours ahead during play, an hour away, then right",
+         {{9 * Hour, 0, Jumped}, {Hour, Hour}, {Hour, Hour, Slept}, {-9 * Hour, 0, Jumped}}},
+        {"two hours back during play, then right",
+         {{-2 * Hour, 0, Jumped}, {Hour, Hour}, {2 * Hour, 0, Jumped}, {Hour, Hour, Slept}}},
+        // Across a restart the wall clock is all there is: behind what was lived, it pays nothing until it passes it.
+        {"an hour back at the quit", {{-Hour, 0, Jumped}, {Hour, 0, Closed}, {Hour, Hour, Closed}}},
     };
     Preferences::SetInt("SignInDay", 7); // no sign-in window over the offline one after a restart
     StartPlaying();
@@ -137,6 +163,23 @@ TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
         for (const auto& [away, earned, step] : trip.returns)
             EXPECT_NEAR(ComeBack(away, step), earned, Slack) << away;
     }
+}
+
+// What was played is lived to the second, so that none of it is paid again as an absence: not after a kill, and not
+// while the clock stands behind, where frames that do not divide a second carry their fractions from stamp to stamp.
+TEST_F(ClockTrips, EverySecondPlayedIsLivedAndNonePaidAgain)
+{
+    constexpr double Exact = 1.5; // seconds: the rounding of a stamp and of the absence
+    constexpr float OddFrame = 0.3f;
+    Preferences::SetInt("SignInDay", 7);
+    StartPlaying();
+    game.Run(Hour + 50, LongFrame); // and the kill, 50 s into a minute
+    EXPECT_NEAR(ComeBack(Hour, Step::Killed), Hour, Exact);
+
+    EXPECT_EQ(ComeBack(-Day), 0);
+    game.Run(Hour, OddFrame);
+    EXPECT_EQ(ComeBack(Day, Step::Closed), 0);
+    EXPECT_NEAR(ComeBack(Hour, Step::Closed), Hour, Exact);
 }
 
 TEST_F(ClockTrips, NoDateIsSignedTwice)

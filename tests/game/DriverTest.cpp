@@ -80,12 +80,14 @@ TEST_F(DriverTest, TapsAndTargetsReachOnlyWhatAFingerWould)
     EXPECT_THAT(Refusal("tap Away"), HasSubstr("on the screen"));
 }
 
-TEST_F(DriverTest, TheWallClockMovesOnlyWithRunAndAway)
+TEST_F(DriverTest, TheClocksMoveOnlyWithRunAwaySleepAndJump)
 {
-    const double start = WallClock::UnixSeconds();
-    for (const char* line : {"start", "press 1 1", "release", "run 2", "run 1 0.3", "away 100"})
+    const double wall = WallClock::UnixSeconds(), real = WallClock::RealSeconds();
+    for (const char* line :
+         {"start", "press 1 1", "release", "run 2", "run 1 0.3", "away 100", "sleep 30", "jump -3600"})
         Do(line);
-    EXPECT_EQ(WallClock::UnixSeconds(), start + 103);
+    EXPECT_EQ(WallClock::UnixSeconds(), wall + 133 - 3600);
+    EXPECT_DOUBLE_EQ(WallClock::RealSeconds(), real + 133);
 }
 
 TEST_F(DriverTest, WhatIsSetBeforeStartIsThereAfterARestart)
@@ -100,10 +102,10 @@ TEST_F(DriverTest, WhatIsSetBeforeStartIsThereAfterARestart)
 TEST_F(DriverTest, ABadCommandIsRefusedWithItsReason)
 {
     folder.Write("broken.xml", "<object name='A'>\n<bocks/></object>");
-    const std::pair<const char*, const char*> cases[] = {{"fly \xFF", "no command"},     {"run", "SECONDS"},
-                                                         {"run 1 0", "frame time"},      {"run nan", "SECONDS"},
-                                                         {"set int a 1.5", "VALUE"},     {"look 0 0 50", "no camera"},
-                                                         {"show broken", "broken.xml:2"}};
+    const std::pair<const char*, const char*> cases[] = {{"fly \xFF", "no command"}, {"run", "SECONDS"},
+                                                         {"run 1 0", "frame time"},  {"run nan", "SECONDS"},
+                                                         {"set int a 1.5", "VALUE"}, {"look 0 0 50", "no camera"},
+                                                         {"sleep -1", "0 or more"},  {"show broken", "broken.xml:2"}};
     for (const auto& [line, reason] : cases)
         EXPECT_THAT(Refusal(line), HasSubstr(reason)) << line;
 }

@@ -94,6 +94,8 @@ TEST_F(Offline, AnAbsenceEarnsHalfTheIncomeFromAMinuteUpToTenHours)
 
     MonetisationHooks::Instance().inGuide = [] { return true; };
     BeAway(Hour);
+    WallClock::Advance(Hour); // nor the next frame, which comes an hour later
+    Mgr().Update();
     EXPECT_EQ(Mgr().TakeReward(), 0);
 }
 

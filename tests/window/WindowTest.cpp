@@ -7,8 +7,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <regex>
 #include <thread>
+#include <unistd.h>
 
 namespace tide {
 namespace {
@@ -128,6 +131,43 @@ TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
     ASSERT_TRUE(Eventually([&] { return HasSaved("}"); }));
     desktop.Close();
     EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
+}
+
+// A machine that sleeps, a game stopped and let go, a frozen desktop: with the window focused all the time, the time in
+// which no frame ran is time away. The game stands still for a moment, in which its clocks are moved on by 70 s.
+TEST_F(WindowTest, PaysTheTimeInWhichItWasStoppedAsTimeAway)
+{
+    constexpr double Stopped = 70;
+    const TempFolder clocks;
+    const std::string shiftFile = clocks.Path() + "/shift";
+    const auto shiftClocks = [&](double seconds) {
+        const int file = open(shiftFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); // the file that the game maps
+        ASSERT_EQ(pwrite(file, &seconds, sizeof seconds, 0), static_cast<ssize_t>(sizeof seconds));
+        close(file);
+    };
+    shiftClocks(0);
+    save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
+    Process game({"env", "LD_PRELOAD=" CLOCK_SHIFT_LIBRARY, "CLOCK_SHIFT_FILE=" + shiftFile,
+                  "ASAN_OPTIONS=verify_asan_link_order=0", GAME_PROGRAM, "--save-dir", save.Path()});
+    WaitUntilLoaded();
+
+    game.Signal(SIGSTOP);
+    shiftClocks(Stopped);
+    game.Signal(SIGCONT);
+    // Up to the second lived before the stop, and a frame, come on top.
+    EXPECT_TRUE(Eventually([&] { return std::regex_search(save.Read("log.txt"), std::regex("OffTime :7[0-3]\\n")); }))
+        << save.Read("log.txt");
+    const auto uncollected = [&] { // the save holds it as a text
+        std::smatch found;
+        const std::string saved = save.Read("save.json");
+        static const std::regex key(R"re("OfflineUncollected": "([0-9.e+]+)")re");
+        return std::regex_search(saved, found, key) ? std::stod(found[1]) : -1;
+    };
+    EXPECT_TRUE(Eventually([&] { return uncollected() > 0; })) << "the earnings wait in the save";
+
+    desktop.Close();
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_EQ(uncollected(), 0) << "and are paid at the quit";
 }
 
 // A player who starts the game from a terminal sees only what may need them there; a bug report finds every line, of

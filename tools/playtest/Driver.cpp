@@ -190,6 +190,8 @@ constexpr std::pair<std::string_view, void (*)(Call&)> Commands[] = {
     {"start", [](Call& call) { call.game.Start(); }},
     {"run", Run},
     {"away", [](Call& call) { call.game.Away(call.words.Number<double>("SECONDS")); }},
+    {"sleep", [](Call& call) { call.game.Sleep(call.words.Number<double>("SECONDS")); }},
+    {"jump", [](Call& call) { call.game.Jump(call.words.Number<double>("SECONDS")); }},
     {"restart", [](Call& call) { call.game.Restart(call.words.NumberOr(0.0, "SECONDS")); }},
     {"quit", Quit},
 

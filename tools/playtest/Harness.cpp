@@ -151,6 +151,18 @@ void Harness::Away(double seconds)
     Engine::SetFocus(true);
 }
 
+void Harness::Sleep(double seconds)
+{
+    if (!(seconds >= 0))
+        Fail("a sleep needs a time of 0 or more");
+    WallClock::Advance(seconds);
+}
+
+void Harness::Jump(double seconds)
+{
+    WallClock::Change(seconds);
+}
+
 void Harness::Press(Vec2 point)
 {
     Input::QueuePress(FlipY(point));

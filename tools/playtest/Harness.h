@@ -54,8 +54,14 @@ public:
     void Run(double seconds, float frameTime = FrameTime);
     /// Returns whether the condition came true within that time.
     bool RunUntil(const std::function<bool()>& condition, double seconds, float frameTime = FrameTime);
-    /// Focus is lost, the wall clock moves on (or back), focus returns. No frame runs.
+    /// Focus is lost, both clocks move on (a negative amount sets both back, as WallClock::Advance does), focus
+    /// returns. No frame runs.
     void Away(double seconds);
+    /// Both clocks move on while the game keeps its focus, as when the machine sleeps or the game is stopped. No frame
+    /// runs: the next one comes that much later.
+    void Sleep(double seconds);
+    /// The wall clock alone moves on, or back, as when the player sets it. Focus is kept and no frame runs.
+    void Jump(double seconds);
     /// Mean real time per frame of the last Run.
     double LogicMicros() const { return logicMicros; }
 

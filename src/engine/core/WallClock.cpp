@@ -4,12 +4,25 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 namespace tide::WallClock {
 namespace {
 
-// Belongs to the world outside the game, so it is no singleton: tearing the game down leaves it as it is.
+// Belong to the world outside the game, so they are no singleton: tearing the game down leaves them as they are.
 std::optional<double> stoppedAt;
+double realStoppedAt = 0;
+
+double DeviceRealSeconds()
+{
+    timespec now{};
+#ifdef CLOCK_BOOTTIME
+    clock_gettime(CLOCK_BOOTTIME, &now); // counts a suspend of the machine, which the monotonic clock leaves out
+#else
+    clock_gettime(CLOCK_MONOTONIC, &now);
+#endif
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 } // namespace
 
@@ -39,12 +52,25 @@ DateTime Today()
 {
     return Now().Date();
 }
+
+double RealSeconds()
+{
+    return stoppedAt ? realStoppedAt : DeviceRealSeconds();
+}
+
 void Set(double unixSeconds)
 {
+    realStoppedAt = RealSeconds() + (stoppedAt ? unixSeconds - *stoppedAt : 0);
     stoppedAt = unixSeconds;
 }
 void Advance(double seconds)
 {
+    realStoppedAt = RealSeconds() + seconds;
+    stoppedAt = UnixSeconds() + seconds;
+}
+void Change(double seconds)
+{
+    realStoppedAt = RealSeconds();
     stoppedAt = UnixSeconds() + seconds;
 }
 void Release()

@@ -1,4 +1,5 @@
-// The time of day. It follows the device's clock until a test or the playtest driver sets it.
+// The time of day, and the real time that passes beside it. Both follow the device until a test or the playtest driver
+// sets them.
 #pragma once
 
 #include "engine/core/DateTime.h"
@@ -12,10 +13,19 @@ DateTime Now();
 /// The local midnight at which today began.
 DateTime Today();
 
-/// Stops the clock at this instant. From then on only `Advance` moves it, also across a restart of the game.
+/// Seconds from some instant before the game started: a clock that runs on while the machine sleeps or the game is
+/// stopped, and that no change of the time of day moves. Only the time between two readings means anything.
+double RealSeconds();
+
+/// Stops both clocks, with the time of day at this instant. From then on only these calls move them, also across a
+/// restart of the game. Once stopped, real time moves as far as the time of day does.
 void Set(double unixSeconds);
+/// That much time passes: both clocks move on. A negative amount sets both back, which no device does; it stands for a
+/// clock set back where the game cannot tell, as across a restart.
 void Advance(double seconds);
-/// Goes back to the device's clock.
+/// The time of day alone is set on, or back for a negative amount, as a player changes the device's clock.
+void Change(double seconds);
+/// Goes back to the device's clocks.
 void Release();
 
 } // namespace tide::WallClock

@@ -1,10 +1,10 @@
 #include "screens/offline/OfflineMgr.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/WallClock.h"
 #include "engine/services/WholeStep.h"
 #include "framework/save/LocalSave.h"
-#include "framework/time/TimeMgr.h"
 #include "monetisation/Hooks.h"
 #include "screens/offline/OfflineWindow.h"
 #include "simulation/common/Saved.h"
@@ -36,6 +36,8 @@ void Store(std::int64_t& stamp, std::int64_t value, std::string_view key)
 
 void OfflineMgr::Init()
 {
+    startWall = WallClock::UnixSeconds();
+    startReal = lastLook = WallClock::RealSeconds();
     offlineDate = LocalSave::GetTimeStamp(OfflineDateKey);
     latestDate =
         std::max(LocalSave::GetTimeStamp(LatestDateKey, offlineDate), LocalSave::GetTimeStamp(EraDateKey, offlineDate));
@@ -47,6 +49,7 @@ void OfflineMgr::Init()
 void OfflineMgr::OnPause(bool pause)
 {
     const bool wasAway = std::exchange(away, pause);
+    lastLook = WallClock::RealSeconds(); // the time away is no frame's
     if (!hasInit || MonetisationHooks::Instance().inGuide())
         return;
     if (!pause)
@@ -76,8 +79,7 @@ void OfflineMgr::Resume()
 
     // Only the time past the latest instant lived earns: all before it was played or has been paid, however the clock
     // has moved since.
-    const std::int64_t realTime =
-        offlineDate == 0 ? 0 : std::max<std::int64_t>(TimeMgr::GetTimeStamp() - latestDate, 0);
+    const std::int64_t realTime = offlineDate == 0 ? 0 : std::max<std::int64_t>(Now() - latestDate, 0);
     const std::int64_t paidTime = std::min(realTime, MaxOffSeconds);
     Log::Info("OffTime :{}", paidTime);
     StampNow();
@@ -96,24 +98,36 @@ void OfflineMgr::Update()
 {
     if (!hasInit || away)
         return;
-    playedSinceStamp += Time::UnscaledDelta();
-    if (playedSinceStamp >= LivedStampInterval || TimeMgr::GetTimeStamp() - latestDate >= LivedStampInterval)
+    const double real = WallClock::RealSeconds();
+    const double sinceLastFrame = real - std::exchange(lastLook, real);
+    if (sinceLastFrame > AbsentAfter) {
+        if (!MonetisationHooks::Instance().inGuide())
+            Resume();
+        return;
+    }
+    playedSinceStamp += std::max(sinceLastFrame, 0.0);
+    if (playedSinceStamp >= LivedStampInterval || Now() - latestDate >= LivedStampInterval)
         StampLived();
+}
+
+std::int64_t OfflineMgr::Now() const
+{
+    return ToInt64(RoundHalfEven(startWall + (WallClock::RealSeconds() - startReal)));
 }
 
 void OfflineMgr::StampNow()
 {
     const bool first = offlineDate == 0;
-    Store(offlineDate, TimeMgr::GetTimeStamp(), OfflineDateKey);
+    Store(offlineDate, Now(), OfflineDateKey);
     StampLived(first);
 }
 
 void OfflineMgr::StampLived(bool first)
 {
     // The part of a second left over is carried to the next stamp, so that hours of play add up in full.
-    const float wholePlayed = std::floor(playedSinceStamp);
+    const double wholePlayed = std::floor(playedSinceStamp);
     playedSinceStamp -= wholePlayed;
-    const std::int64_t now = TimeMgr::GetTimeStamp();
+    const std::int64_t now = Now();
     const bool behind = !first && now < latestDate;
     const std::int64_t lived = behind ? latestDate + static_cast<std::int64_t>(wholePlayed) : now;
     if (first || lived != latestDate)

@@ -27,6 +27,9 @@ public:
     /// Seconds of play between the stamps of the latest instant lived, so that a game ended without warning is not
     /// paid for the time it was played: each second, which the periodic flush then takes to disk.
     static constexpr std::int64_t LivedStampInterval = 1;
+    /// Real seconds without a frame, beyond which the game was away although it kept its focus: the machine slept, the
+    /// game was stopped or the desktop froze. It is paid as a return of focus is.
+    static constexpr double AbsentAfter = 2;
 
     void Init();
 
@@ -44,6 +47,10 @@ public:
     [[nodiscard]] double TakeReward();
 
 private:
+    /// Now, in Unix seconds: the wall clock as it read at Init, moved on by the real time since. Within a run a change
+    /// of the wall clock alone thus pays nothing and costs no later absence; across runs the wall clock is all there
+    /// is.
+    std::int64_t Now() const;
     void Resume();
     void StampNow();
     /// Moves the latest instant lived on to now or, while the clock stands behind it, by the time played since the last
@@ -57,7 +64,10 @@ private:
     std::int64_t offlineDate = 0; ///< when the game last went away or came back, in Unix seconds; 0 for never
     std::int64_t latestDate = 0;  ///< the latest instant lived, played or paid as an absence, which a clock set back
                                   ///< does not undo
-    float playedSinceStamp = 0;   ///< real seconds played since `latestDate` was last moved
+    double playedSinceStamp = 0;  ///< real seconds played since `latestDate` was last moved
+    double startWall = 0;         ///< the wall clock at Init, in Unix seconds
+    double startReal = 0;         ///< and the real clock then (WallClock::RealSeconds)
+    double lastLook = 0;          ///< the real clock at the latest frame, pause or return
     OfflineReward uncollected;
 };
 
