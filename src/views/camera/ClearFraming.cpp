@@ -1,6 +1,7 @@
 #include "views/camera/ClearFraming.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
@@ -183,7 +184,9 @@ std::optional<Box> ShownScreenBox(const SceneObject& object)
 {
     if (!object.IsShown())
         return std::nullopt;
-    std::optional<Box> bounds = Ui::ScreenBox(object);
+    // A clear box that only takes taps, or a frame that only lays out its parts, shows nothing of its own.
+    const Graphic* graphic = object.Get<Graphic>();
+    std::optional<Box> bounds = graphic && !graphic->DrawsNothing() ? Ui::ScreenBox(object) : std::nullopt;
     for (const SceneObject* child : object.Children()) {
         if (const std::optional<Box> part = ShownScreenBox(*child))
             bounds = bounds ? Box{glm::min(bounds->min, part->min), glm::max(bounds->max, part->max)} : *part;

@@ -30,7 +30,8 @@ struct FramingProblem {
 /// The shift of everything on the screen, nearest to `wanted`, that solves the problem; nothing when none does.
 std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted);
 
-/// The screen box of an object and all that it shows below it. Nothing when it is hidden or under no canvas.
+/// The screen box of what an object and all below it draw. Nothing when it is hidden, draws nothing or is under no
+/// canvas.
 std::optional<Box> ShownScreenBox(const SceneObject& object);
 
 } // namespace tide
