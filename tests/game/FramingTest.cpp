@@ -140,14 +140,12 @@ TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
         EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from " << sign;
     }
 
-    // On a tall screen the order dock's sign beside the new floor stands in the strip kept for the column of
-    // speed-ups, where no rest with the floor in view leaves it whole or off: the floor stays in view with its sign,
-    // that one sign alone is cut, and none stands under a bar.
+    // The new floors: the fourth's sign stands by the order dock's, the fifth by the column of speed-ups.
     BuyFromSign(UnlockFloor, "FloorUnlockUI_4");
     ExpectInView("FloorUnlockUI_5");
-    const bool tall = GetParam().screen.y > 1.5f * GetParam().screen.x;
-    EXPECT_EQ(SignsOutOfPlace(),
-              tall ? std::vector<std::string>{"Order_UI cut by the edge"} : std::vector<std::string>{});
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_4";
+    BuyFromSign(UnlockFloor, "FloorUnlockUI_5");
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_5";
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
@@ -163,14 +161,17 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
     }
 }
 
-TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClear)
+TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInPlace)
 {
     using enum AutoAreaUpgradeType;
-    for (const AutoAreaUpgradeType area : {Pier, Factory, Bank}) {
+    for (const AutoAreaUpgradeType area : {Pier, Factory, Bank, Auto}) {
         AutoAreaUpgradeWindow::Open(area);
-        game.Run(1.5);
+        game.Run(2.5);
         EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over area " << static_cast<int>(area);
-        CloseWindows();
+        // Once the sheet is closed, the camera comes to rest by itself.
+        game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+        game.Run(1.5);
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after closing area " << static_cast<int>(area);
     }
 }
 

@@ -62,8 +62,8 @@ void BattleWindow::OnUpdate()
     battleInterADProxy->Update();
     battleBottomProxy->buttonOrderProxy.Update();
     battleRightBottomProxy->Update();
-    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.ArrivalToFrame())
-        views.FrameArrival();
+    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.FramingDue())
+        views.FrameDue();
 }
 
 std::vector<Box> BattleWindow::Bars() const

@@ -76,6 +76,9 @@ void AutoAreaUpgradeWindow::InitMsg()
 
 void AutoAreaUpgradeWindow::OnPreClose()
 {
+    // The camera is no longer held, and comes to rest where the signs keep the rule that they keep elsewhere; what a
+    // purchase presents frames its own rest.
+    FactoryViewMgr::Instance().FrameRest();
     JqAdMgr::Instance().ShowInterstitialAD();
 }
 

@@ -66,6 +66,12 @@ void CameraCTR::StopFocus()
     velocity = Vec3(0);
 }
 
+void CameraCTR::Settle()
+{
+    Object().SetPosition(targetPos);
+    velocity = Vec3(0);
+}
+
 void CameraCTR::CameraDragUpdate()
 {
     const Vec3 underPointer = PlanePoint(Input::PointerPosition(), Y);

@@ -101,19 +101,22 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
         return false;
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> reaching = BarsInView(bars, {}, screen);
+    // Where the camera glides to, everything on the screen has moved as the ground under the anchor does.
+    const Vec3 ground(anchor.x, 0, anchor.z);
+    const Vec2 now(camera->WorldToScreen(ground));
+    const Vec3 glide = CameraCTR::Instance().targetPos - camera->Object().Position();
+    const Vec2 heading = Vec2(camera->WorldToScreen(ground - Vec3(glide.x, 0, glide.z))) - now;
     // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
     // clear.
     FramingProblem problem{
         .screen = screen, .bars = reaching, .others = others, .othersWhole = true, .margin = SignMargin * screen.max.y};
-    std::optional<Vec2> shift = ClearShift(problem, Vec2(0));
+    std::optional<Vec2> shift = ClearShift(problem, heading);
     if (!shift) {
         problem.othersWhole = false;
-        shift = ClearShift(problem, Vec2(0));
+        shift = ClearShift(problem, heading);
     }
-    if (shift && *shift != Vec2(0)) {
-        const Vec3 ground(anchor.x, 0, anchor.z);
-        CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
-    }
+    if (shift && *shift != heading)
+        CameraCTR::Instance().FocusMove(ground, (now + *shift) / screen.max);
     return true;
 }
 

@@ -25,8 +25,8 @@ std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered,
 std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
                               std::optional<Vec2> wantedRate, std::span<const Box> covered = {});
 
-/// Moves the camera, which looks at the ground under `anchor`, only as far as it takes for the signs to stand clear of
-/// the main screen's bars. False, and nothing done, until the interface has been laid out once.
+/// Moves where the camera comes to rest, where it looks at the ground under `anchor`, only as far as it takes for the
+/// signs to stand clear of the main screen's bars. False, and nothing done, until the interface has been laid out once.
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor);
 
 } // namespace tide

@@ -1,6 +1,7 @@
 #include "views/scene/FactoryViewMgr.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
@@ -57,15 +58,21 @@ void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
 
 void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFrom from)
 {
+    restToFrame = false; // this frames the rest
     const std::optional<Vec2> middle = from == FrameFrom::Middle ? std::optional(Vec2(0.5f)) : std::nullopt;
     if (const std::optional<Vec2> rate = ClearRate(*factoryUI, point, sign, middle))
         CameraCTR::Instance().FocusMove(point, *rate);
 }
 
-void FactoryViewMgr::FrameArrival()
+void FactoryViewMgr::FrameDue()
 {
-    if (currentFactoryView && FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
-        arrivalToFrame = false;
+    // A finger on the screen moves the camera itself, and its release may still pull it back within its bounds.
+    if (!currentFactoryView || Input::PointerHeld() || Input::PointerUp() ||
+        !FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
+        return;
+    if (std::exchange(arrivalToFrame, false))
+        CameraCTR::Instance().Settle(); // the first view shows where it stands, with no glide into place
+    restToFrame = false;
 }
 
 FactoryView& FactoryViewMgr::RequireCurrent() const
@@ -294,6 +301,7 @@ void FactoryViewMgr::OnAutoLiftUnlock(int factoryID, LiftMachineInfo& lift)
         scene->ViewChange();
         factoryUI->arrowProxy.ArrowChange(scene->factoryInfo);
         scene->SeaGarbageView.WhenAddLift(lift.Index);
+        Present(scene->liftViewCTR.LiftViews.back().itemObj->Position(), LVProfitType::LiftUnlock);
     }
 }
 
