@@ -101,8 +101,9 @@ void AutoAreaUpgradeWindow::HoldClear(const SceneObject& followed, Vec2 rate)
     if (!covered || covered->IsEmpty())
         return;
     const FactoryUI& signs = FactoryViewMgr::Instance().factoryUI.value();
-    if (const std::optional<Vec2> clear = ClearRate(signs, followed.Position(), std::nullopt, rate, {&*covered, 1})) {
-        heldAt = *clear;
+    if (const std::optional<ClearView> clear =
+            ClearRate(signs, followed.Position(), std::nullopt, rate, {&*covered, 1})) {
+        heldAt = clear->rate;
         heldFor = &followed;
     }
 }

@@ -14,6 +14,7 @@ namespace tide {
 namespace {
 
 constexpr float SignMargin = 0.01f; // of the screen's height, kept between a sign and a bar
+constexpr float ZoomStep = 5;       // between the wider zooms tried
 
 /// The boxes of the signs that show, with that of the kind given apart.
 std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, std::optional<LVProfitType> framed)
@@ -50,8 +51,8 @@ std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered,
     return bars;
 }
 
-std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
-                              std::optional<Vec2> wantedRate, std::span<const Box> covered)
+std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
+                                   std::optional<Vec2> wantedRate, std::span<const Box> covered, float widestZoom)
 {
     const Camera* camera = Camera::Main();
     if (!camera)
@@ -61,32 +62,56 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> bars = BarsInView(ViewHooks::Instance().screenBars(), covered, screen);
     const auto [framed, others] = SignBoxes(signs, sign);
-    const Box stationBox = Box::Around(station, Vec2(0));
-    const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
-    std::vector<Box> everySign = others;
-    if (framed)
-        everySign.push_back(*framed);
-
-    // Best the station with its sign in view and every other sign clear and whole or off the screen; where its sign
-    // stands too far off for that, the station with every sign so. Where some sign can only be cut by an edge, the
-    // same with the signs only clear of the bars; at the least the station with its sign. Under a window the signs
-    // are hidden, and the window holds the camera only while it is open, so there they need only be clear.
     const float margin = SignMargin * screen.max.y;
     const bool whole = covered.empty();
-    const FramingProblem choices[] = {{screen, bars, withSign, others, whole, covered, margin},
-                                      {screen, bars, stationBox, everySign, whole, covered, margin},
-                                      {screen, bars, withSign, others, false, covered, margin},
-                                      {screen, bars, stationBox, everySign, false, covered, margin},
-                                      {screen, bars, withSign, {}, false, covered, margin}};
-    const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
-    Vec2 shift = wanted;
-    for (const FramingProblem& problem : choices) {
-        if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
-            shift = *found;
-            break;
+
+    // The scene as it stands at a zoom that shows `scale` times as much: all of it, the signs too, shrinks towards the
+    // middle of the screen, where the camera looks. The bars stay as they are. The share found is given as the screen
+    // stands now.
+    const Vec2 middle = screen.Centre();
+    const auto solve = [&](float scale, bool othersWhole, bool withOthers) -> std::optional<Vec2> {
+        const auto zoomed = [&](const Box& box) {
+            return Box{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+        };
+        const Vec2 at = middle + (station - middle) / scale;
+        const Box stationBox = Box::Around(at, Vec2(0));
+        const Box withSign =
+            framed ? zoomed({glm::min(framed->min, station), glm::max(framed->max, station)}) : stationBox;
+        std::vector<Box> rest;
+        std::ranges::transform(others, std::back_inserter(rest), zoomed);
+        std::vector<Box> everySign = rest;
+        if (framed)
+            everySign.push_back(zoomed(*framed));
+        const Vec2 wanted = wantedRate ? *wantedRate * screen.max - at : Vec2(0);
+        // Best the station with its sign in view; where its sign stands too far off for that, the station with every
+        // sign so.
+        const std::span<const Box> besideSign = withOthers ? std::span<const Box>(rest) : std::span<const Box>();
+        const FramingProblem choices[] = {{screen, bars, withSign, besideSign, othersWhole, covered, margin},
+                                          {screen, bars, stationBox, everySign, othersWhole, covered, margin}};
+        for (const FramingProblem& problem : std::span(choices).first(withOthers ? 2 : 1)) {
+            if (const std::optional<Vec2> found = ClearShift(problem, wanted))
+                return (middle + (at + *found - middle) * scale) / screen.max;
         }
+        return std::nullopt;
+    };
+
+    // Best every other sign clear and whole or off the screen. Where some sign can only be cut by an edge at the
+    // present zoom, the same a little wider; or else the signs only clear of the bars; at the least the station with
+    // its sign. Under a window the signs are hidden, and the window holds the camera only while it is open, so there
+    // they need only be clear.
+    const float zoom = camera->orthographic ? camera->size : 0;
+    if (const std::optional<Vec2> rate = solve(1, whole, true))
+        return ClearView{*rate, zoom};
+    for (float step = zoom + ZoomStep; whole && zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep) {
+        const float wider = std::min(step, widestZoom);
+        if (const std::optional<Vec2> rate = solve(wider / zoom, true, true))
+            return ClearView{*rate, wider};
     }
-    return (station + shift) / screen.max;
+    for (const bool withOthers : {true, false}) {
+        if (const std::optional<Vec2> rate = solve(1, false, withOthers))
+            return ClearView{*rate, zoom};
+    }
+    return ClearView{wantedRate.value_or(station / screen.max), zoom};
 }
 
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)

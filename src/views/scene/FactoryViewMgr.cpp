@@ -60,8 +60,12 @@ void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFr
 {
     restToFrame = false; // this frames the rest
     const std::optional<Vec2> middle = from == FrameFrom::Middle ? std::optional(Vec2(0.5f)) : std::nullopt;
-    if (const std::optional<Vec2> rate = ClearRate(*factoryUI, point, sign, middle))
-        CameraCTR::Instance().FocusMove(point, *rate);
+    CameraCTR& camera = CameraCTR::Instance();
+    if (const std::optional<ClearView> view = ClearRate(*factoryUI, point, sign, middle, {}, camera.maxGraphicSize)) {
+        camera.FocusMove(point, view->rate);
+        if (const Camera* shown = Camera::Main(); shown && view->zoom > shown->size)
+            camera.OrSize = view->zoom;
+    }
 }
 
 void FactoryViewMgr::FrameDue()
