@@ -95,18 +95,17 @@ std::vector<std::string> GameTest::SignsUnderBars()
 {
     enum Edge { Left = 1, Right = 2, Bottom = 4, Top = 8 };
     // Each bar with the edges of the screen that it stands against: the strip between them belongs to the bar.
-    static constexpr std::pair<std::string_view, int> bars[] = {
-        {"Top/Btn_map", Top | Left},
-        {"Top/TopPanel", Top},
-        {"Top/Btn_settings", Top | Right},
-        {"Top/TopLayout/AD_Up", Right | Bottom}, // the column may grow down to the bottom
-        {"Top/TopLayout/Mission/bg", Left},
-        {"Bottom/LeftBottom/Order", Left},
-        {"Bottom/LeftBottom/Btns", Bottom | Left},
-        {"Bottom/btnDoubleRV", Bottom},
-        {"Bottom/RightBottom/BtnManagers/bg", Bottom | Right},
-        {"Bottom/RightBottom/BtnChest/bg", Right},
-        {"Bottom/LeftBottom/Order/Image", Left}};
+    static constexpr std::pair<std::string_view, int> bars[] = {{"Top/Btn_map", Top | Left},
+                                                                {"Top/TopPanel", Top},
+                                                                {"Top/Btn_settings", Top | Right},
+                                                                {"Top/TopLayout/AD_Up", Right},
+                                                                {"Top/TopLayout/Mission/bg", Left},
+                                                                {"Bottom/LeftBottom/Order", Left},
+                                                                {"Bottom/LeftBottom/Btns", Bottom | Left},
+                                                                {"Bottom/btnDoubleRV", Bottom},
+                                                                {"Bottom/RightBottom/BtnManagers/bg", Bottom | Right},
+                                                                {"Bottom/RightBottom/BtnChest/bg", Right},
+                                                                {"Bottom/LeftBottom/Order/Image", Left}};
     const Box screen{Vec2(0), Screen::Size()};
     std::vector<std::pair<std::string_view, Box>> covered;
     for (const auto& [bar, edges] : bars) {
@@ -123,6 +122,11 @@ std::vector<std::string> GameTest::SignsUnderBars()
             box.min.y = screen.min.y;
         if (edges & Top)
             box.max.y = screen.max.y;
+        if (bar.ends_with("AD_Up")) {
+            // The column grows as offers and boosts come: at its fullest it holds five tiles of 90 units, 20 apart.
+            const Box tile = Ui::ScreenBox(object.At("Content/TruckUp")).value();
+            box.min.y = std::min(box.min.y, box.max.y - tile.Size().y * (5 * 90 + 4 * 20) / 90);
+        }
         covered.emplace_back(bar, box);
     }
     std::vector<std::string> hidden;
