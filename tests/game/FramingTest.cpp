@@ -164,14 +164,27 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
 TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInPlace)
 {
     using enum AutoAreaUpgradeType;
-    for (const AutoAreaUpgradeType area : {Pier, Factory, Bank, Auto}) {
-        AutoAreaUpgradeWindow::Open(area);
-        game.Run(2.5);
-        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over area " << static_cast<int>(area);
-        // Once the sheet is closed, the camera comes to rest by itself.
-        game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
-        game.Run(1.5);
-        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after closing area " << static_cast<int>(area);
+    constexpr std::pair<AutoAreaUpgradeType, std::string_view> areas[] = {
+        {Pier, "the port"}, {Factory, "the factory"}, {Bank, "the office"}, {Auto, "the lift yard"}};
+    for (const bool developed : {false, true}) {
+        if (developed) { // with many signs about
+            using enum LVProfitType;
+            for (const LVProfitType type :
+                 {UnlockFloor, PackCarNum, TranslatorNum, GarbageCollectorNum, UnlockOrderSystem})
+                Raise(type, std::min(8, GameTest::Factory().Level(type).refLv.Max));
+            CloseWindows(); // the rating prompt that so many levels bring
+            game.Run(2);
+        }
+        const std::string_view world = developed ? " of a developed world" : "";
+        for (const auto& [area, name] : areas) {
+            AutoAreaUpgradeWindow::Open(area);
+            game.Run(2.5);
+            EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over " << name << world;
+            // Once the sheet is closed, the camera comes to rest by itself.
+            game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+            game.Run(1.5);
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after closing the sheet of " << name << world;
+        }
     }
 }
 
