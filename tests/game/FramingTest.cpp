@@ -184,6 +184,11 @@ TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInP
             game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
             game.Run(1.5);
             EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after closing the sheet of " << name << world;
+            // Nor does a tap on a button of the interface move the camera.
+            game.Tap("Win_BattleWindow/Root/Top/Btn_settings");
+            game.Run(1);
+            CloseWindows();
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a tap on the settings at the rest of " << name << world;
         }
     }
 }
