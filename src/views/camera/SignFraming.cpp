@@ -62,56 +62,21 @@ std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::opti
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> bars = BarsInView(ViewHooks::Instance().screenBars(), covered, screen);
     const auto [framed, others] = SignBoxes(signs, sign);
-    const float margin = SignMargin * screen.max.y;
-    const bool whole = covered.empty();
-
-    // The scene as it stands at a zoom that shows `scale` times as much: all of it, the signs too, shrinks towards the
-    // middle of the screen, where the camera looks. The bars stay as they are. The share found is given as the screen
-    // stands now.
-    const Vec2 middle = screen.Centre();
-    const auto solve = [&](float scale, bool othersWhole, bool withOthers) -> std::optional<Vec2> {
-        const auto zoomed = [&](const Box& box) {
-            return Box{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
-        };
-        const Vec2 at = middle + (station - middle) / scale;
-        const Box stationBox = Box::Around(at, Vec2(0));
-        const Box withSign =
-            framed ? zoomed({glm::min(framed->min, station), glm::max(framed->max, station)}) : stationBox;
-        std::vector<Box> rest;
-        std::ranges::transform(others, std::back_inserter(rest), zoomed);
-        std::vector<Box> everySign = rest;
-        if (framed)
-            everySign.push_back(zoomed(*framed));
-        const Vec2 wanted = wantedRate ? *wantedRate * screen.max - at : Vec2(0);
-        // Best the station with its sign in view; where its sign stands too far off for that, the station with every
-        // sign so.
-        const std::span<const Box> besideSign = withOthers ? std::span<const Box>(rest) : std::span<const Box>();
-        const FramingProblem choices[] = {{screen, bars, withSign, besideSign, othersWhole, covered, margin},
-                                          {screen, bars, stationBox, everySign, othersWhole, covered, margin}};
-        for (const FramingProblem& problem : std::span(choices).first(withOthers ? 2 : 1)) {
-            if (const std::optional<Vec2> found = ClearShift(problem, wanted))
-                return (middle + (at + *found - middle) * scale) / screen.max;
-        }
-        return std::nullopt;
-    };
-
-    // Best every other sign clear and whole or off the screen. Where some sign can only be cut by an edge at the
-    // present zoom, the same a little wider; or else the signs only clear of the bars; at the least the station with
-    // its sign. Under a window the signs are hidden, and the window holds the camera only while it is open, so there
-    // they need only be clear.
+    const StationScene scene{.screen = screen,
+                             .bars = bars,
+                             .station = station,
+                             .sign = framed,
+                             .others = others,
+                             .covers = covered,
+                             .margin = SignMargin * screen.max.y,
+                             .wanted = wantedRate ? std::optional(*wantedRate * screen.max) : std::nullopt};
+    // Wider zooms, up to the widest, as the camera shows them: an orthographic one shows as much more as it is larger.
     const float zoom = camera->orthographic ? camera->size : 0;
-    if (const std::optional<Vec2> rate = solve(1, whole, true))
-        return ClearView{*rate, zoom};
-    for (float step = zoom + ZoomStep; whole && zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep) {
-        const float wider = std::min(step, widestZoom);
-        if (const std::optional<Vec2> rate = solve(wider / zoom, true, true))
-            return ClearView{*rate, wider};
-    }
-    for (const bool withOthers : {true, false}) {
-        if (const std::optional<Vec2> rate = solve(1, false, withOthers))
-            return ClearView{*rate, zoom};
-    }
-    return ClearView{wantedRate.value_or(station / screen.max), zoom};
+    std::vector<float> wider;
+    for (float step = zoom + ZoomStep; zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep)
+        wider.push_back(std::min(step, widestZoom) / zoom);
+    const StationHold hold = HoldStation(scene, wider);
+    return ClearView{hold.at / screen.max, zoom * hold.scale};
 }
 
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
@@ -132,14 +97,15 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
     const Vec3 glide = CameraCTR::Instance().targetPos - camera->Object().Position();
     const Vec2 heading = Vec2(camera->WorldToScreen(ground - Vec3(glide.x, 0, glide.z))) - now;
     // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
-    // clear.
-    FramingProblem problem{
-        .screen = screen, .bars = reaching, .others = others, .othersWhole = true, .margin = SignMargin * screen.max.y};
-    std::optional<Vec2> shift = ClearShift(problem, heading);
-    if (!shift) {
-        problem.othersWhole = false;
-        shift = ClearShift(problem, heading);
-    }
+    // clear. What stands in the middle of the screen where the camera comes to rest stays on the screen, so that the
+    // view is never thrown off to where no sign shows at all.
+    const Vec2 middle = screen.Centre() - heading;
+    const std::optional<Vec2> shift = ShiftToRest({.screen = screen,
+                                                   .bars = reaching,
+                                                   .framed = Box::Around(middle, Vec2(0)),
+                                                   .others = others,
+                                                   .margin = SignMargin * screen.max.y},
+                                                  heading);
     if (shift && *shift != heading)
         CameraCTR::Instance().FocusMove(ground, (now + *shift) / screen.max);
     return true;
