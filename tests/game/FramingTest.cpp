@@ -87,6 +87,19 @@ TEST_P(FramingTest, TheFirstViewKeepsEverySignInPlace)
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
 }
 
+TEST_P(FramingTest, EveryStartShowsItsFirstViewWhereItComesToRest)
+{
+    ReturnToAPartlyBuiltWorld(); // which has run a second since the start
+    const Vec3 first = Camera::Main()->Object().Position();
+    game.Quit();
+    game.Reset();
+    Screen::Resize(GetParam().screen.x, GetParam().screen.y);
+    game.Start();
+    game.Run(0.1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), first), 0.01f) << "the first view glides";
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
 TEST_P(FramingTest, APartlyBuiltWorldOpensWithEverySignInPlace)
 {
     ReturnToAPartlyBuiltWorld();
@@ -146,6 +159,37 @@ TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_4";
     BuyFromSign(UnlockFloor, "FloorUnlockUI_5");
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_5";
+}
+
+TEST_P(FramingTest, TheAutoLiftBoughtFromAViewThatCutsItsSignLeavesEverySignInPlace)
+{
+    ReturnToAPartlyBuiltWorld();
+    CloseWindows();
+    const SceneObject& button = playtest::Require("SecondCollectUnlockUI/No_bld/Canvas/lock_money/btn");
+    const int before = Factory().Lv(LVProfitType::LiftUnlock);
+    CurrencyMgr::Instance().AddCoin(std::ceil(Factory().Level(LVProfitType::LiftUnlock).GetCost()));
+    // The sign in the middle, then the view moved until its left edge stands 20 pixels beyond the screen's.
+    const Camera& camera = *Camera::Main();
+    const auto groundUnder = [&](Vec2 point) { // from the bottom left
+        const Vec3 start = camera.ScreenToWorld({point, camera.nearPlane});
+        const Vec3 forward = camera.Object().Forward();
+        return start - forward * (start.y / forward.y);
+    };
+    const Vec3 forward = camera.Object().Forward();
+    const Vec3 sign = button.Position() - forward * (button.Position().y / forward.y);
+    game.Look(sign.x, sign.z, camera.size);
+    game.Run(0.1);
+    const float halfWidth = SignOnScreen("SecondCollectUnlockUI").value().Size().x / 2;
+    const Vec2 middle = Screen::Size() / 2.f;
+    const Vec3 view = groundUnder(middle + Vec2(middle.x - halfWidth + 20, 0));
+    game.Look(view.x, view.z, camera.size);
+    game.Run(0.1);
+    ASSERT_THAT(SignsCutByTheEdges(), testing::Contains("SecondCollectUnlockUI cut by the edge"));
+
+    game.TapAt(playtest::MiddleOf(button));
+    game.Run(1.5);
+    ASSERT_EQ(Factory().Lv(LVProfitType::LiftUnlock), before + 1);
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
