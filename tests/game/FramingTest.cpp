@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Ui.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "support/GameTest.h"
@@ -98,6 +99,26 @@ TEST_P(FramingTest, EveryStartShowsItsFirstViewWhereItComesToRest)
     game.Run(0.1);
     EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), first), 0.01f) << "the first view glides";
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
+TEST_P(FramingTest, ABuySignIsMeasuredByWhatItDrawsAndHoldsStillAsItsButtonPulses)
+{
+    CurrencyMgr::Instance().AddCoin(1e12); // a button pulses while it can be used
+    game.Run(0.25);
+    const std::vector<std::string_view> signs = {"FloorUnlockUI_2", "CollectUI_2", "SecondCollectUnlockUI", "PackUI"};
+    std::vector<Box> first;
+    for (const std::string_view sign : signs)
+        first.push_back(SignOnScreen(sign).value());
+    for (int step = 0; step < 10; ++step) {
+        game.Run(0.1);
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            const Box box = SignOnScreen(signs[i]).value();
+            EXPECT_LT(glm::distance(box.min, first[i].min) + glm::distance(box.max, first[i].max), 0.01f) << signs[i];
+        }
+    }
+    // The bubble's frame is the widest part that shows.
+    const Box bubble = Ui::ScreenBox(playtest::Require("FloorUnlockUI_2/No_bld/Canvas/Bubble")).value();
+    EXPECT_NEAR(first[0].Size().x, bubble.Size().x, 0.01f);
 }
 
 TEST_P(FramingTest, APartlyBuiltWorldOpensWithEverySignInPlace)
