@@ -5,6 +5,7 @@
 #include "screens/missions/MissionMgr.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "support/GameTest.h"
+#include "views/camera/CameraCTR.h"
 
 namespace tide {
 namespace {
@@ -211,6 +212,18 @@ TEST_P(FramingTest, TheAutoLiftBoughtFromAViewThatCutsItsSignLeavesEverySignInPl
     game.Run(1.5);
     ASSERT_EQ(Factory().Lv(LVProfitType::LiftUnlock), before + 1);
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
+TEST_P(FramingTest, ADragStraightAfterTheSheetClosesComesToRestWhereThePlayerLeftIt)
+{
+    AutoAreaUpgradeWindow::Open(AutoAreaUpgradeType::Pier);
+    game.Run(2.5);
+    game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+    const Vec2 sea = Screen::Size() * Vec2(0.5f, 0.4f); // from the top left
+    game.Drag(sea, sea + Vec2(0, 120));                 // longer than a tap
+    const Vec3 left = CameraCTR::Instance().targetPos;
+    game.Run(1.5);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), left), 0.01f);
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)

@@ -70,9 +70,14 @@ void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFr
 
 void FactoryViewMgr::FrameDue()
 {
-    // A finger on the screen moves the camera itself, and its release may still pull it back within its bounds.
-    if (!currentFactoryView || Input::PointerHeld() || Input::PointerUp() ||
-        !FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
+    // A finger on the scene takes the camera over, and where it leaves it is the player's own view; a tap on the
+    // interface waits for its release.
+    if (Input::PointerHeld() || Input::PointerUp()) {
+        if (!PlayerInputMgr::Instance().ClickMesWithUI.isPointUI)
+            arrivalToFrame = restToFrame = false;
+        return;
+    }
+    if (!currentFactoryView || !FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
         return;
     if (std::exchange(arrivalToFrame, false))
         CameraCTR::Instance().Settle(); // the first view shows where it stands, with no glide into place

@@ -20,9 +20,9 @@ public:
     /// the main screen's bars; as near the middle of the screen as that allows.
     void FrameStation(Vec3 point, std::optional<LVProfitType> sign = std::nullopt);
     /// Moves the view only as far as it takes for the signs in it to stand clear of the main screen's bars, each whole
-    /// on the screen or wholly off it, once no finger holds the camera: the first view of a factory that has just come
-    /// on screen at once, and elsewhere where the camera comes to rest by itself. The main screen calls it while one is
-    /// due, once it is laid out.
+    /// on the screen or wholly off it, once no finger is on the screen: the first view of a factory that has just come
+    /// on screen at once, and elsewhere where the camera comes to rest by itself. A finger on the scene leaves the view
+    /// to the player. The main screen calls it while one is due, once it is laid out.
     void FrameDue();
     /// A view is still to be framed.
     bool FramingDue() const { return arrivalToFrame || restToFrame; }
