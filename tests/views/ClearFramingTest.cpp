@@ -103,18 +103,13 @@ const Box Wide{{-10, 90}, {110, 185}};
 TEST(ClearFramingTest, ARestLeavesTheSignsWholeOrElseOnlyClear)
 {
     const Box middle = Box::Around({50, 100}, Vec2(0));
-    const struct {
-        const char* what;
-        Box other;
-        Vec2 shift;
-    } cases[] = {{"whole on the screen where it can be", Sign(-3, 100), {5, 0}},
-                 {"only clear of the bars where it cannot", Wide, {0, -7}}};
-    for (const auto& c : cases) {
+    // Whole on the screen where the sign can be; only clear of the bars where it cannot.
+    for (const auto& [other, expected] : {std::pair{Sign(-3, 100), Vec2(5, 0)}, {Wide, Vec2(0, -7)}}) {
         const FramingProblem problem{
-            .screen = Screen, .bars = Bars, .framed = middle, .others = {&c.other, 1}, .margin = 2};
+            .screen = Screen, .bars = Bars, .framed = middle, .others = {&other, 1}, .margin = 2};
         const std::optional<Vec2> shift = ShiftToRest(problem, {0, 0});
-        ASSERT_TRUE(shift) << c.what;
-        EXPECT_THAT(*shift, IsNear(c.shift, 0.001f)) << c.what;
+        ASSERT_TRUE(shift) << "for a sign of " << other.Size().x << " px";
+        EXPECT_THAT(*shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
     }
 }
 
