@@ -244,16 +244,18 @@ TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInP
     using enum AutoAreaUpgradeType;
     constexpr std::pair<AutoAreaUpgradeType, std::string_view> areas[] = {
         {Pier, "the port"}, {Factory, "the factory"}, {Bank, "the office"}, {Auto, "the lift yard"}};
-    for (const bool developed : {false, true}) {
-        if (developed) { // with many signs about
-            using enum LVProfitType;
-            for (const LVProfitType type :
-                 {UnlockFloor, PackCarNum, TranslatorNum, GarbageCollectorNum, UnlockOrderSystem})
-                Raise(type, std::min(8, GameTest::Factory().Level(type).refLv.Max));
-            CloseWindows(); // the rating prompt that so many levels bring
-            game.Run(2);
-        }
-        const std::string_view world = developed ? " of a developed world" : "";
+    using enum LVProfitType;
+    // A new world, then one with a few of each station and the lift, then one with many.
+    const std::vector<std::pair<LVProfitType, int>> worlds[] = {
+        {},
+        {{UnlockFloor, 3}, {LiftUnlock, 1}, {PackCarNum, 4}, {TranslatorNum, 3}, {GarbageCollectorNum, 2}},
+        {{UnlockFloor, 8}, {PackCarNum, 8}, {TranslatorNum, 8}, {GarbageCollectorNum, 8}, {UnlockOrderSystem, 8}}};
+    for (const auto& levels : worlds) {
+        for (const auto& [type, level] : levels)
+            Raise(type, std::min(level, GameTest::Factory().Level(type).refLv.Max));
+        CloseWindows(); // the rating prompt that so many levels bring
+        game.Run(2);
+        const std::string world = fmt::format(" with {} floors", GameTest::Factory().Lv(UnlockFloor));
         for (const auto& [area, name] : areas) {
             AutoAreaUpgradeWindow::Open(area);
             game.Run(2.5);
