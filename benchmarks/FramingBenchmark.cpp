@@ -75,5 +75,23 @@ void FramingScattered(benchmark::State& state)
 }
 BENCHMARK(FramingScattered)->Unit(benchmark::kMicrosecond);
 
+/// A station held in the largest scene with a sign too large to stand whole at any zoom, so that the present zoom and
+/// four wider ones are tried before the signs only clear.
+void FramingHoldAtEveryZoom(benchmark::State& state)
+{
+    std::vector<Box> signs(std::begin(Signs), std::end(Signs));
+    signs.push_back({{-200, 400}, {1300, 1800}});
+    const float wider[] = {85.f / 80, 90.f / 80, 95.f / 80, 100.f / 80};
+    const StationScene scene{.screen = Screen,
+                             .bars = Bars,
+                             .station = {-381.66f, 139.97f},
+                             .others = signs,
+                             .margin = Margin,
+                             .wanted = Screen.Centre()};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HoldStation(scene, wider));
+}
+BENCHMARK(FramingHoldAtEveryZoom)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace tide

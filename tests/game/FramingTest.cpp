@@ -1,9 +1,11 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/Ui.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "support/GameTest.h"
+#include "views/camera/CameraCTR.h"
 
 namespace tide {
 namespace {
@@ -87,6 +89,39 @@ TEST_P(FramingTest, TheFirstViewKeepsEverySignInPlace)
     EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
 }
 
+TEST_P(FramingTest, EveryStartShowsItsFirstViewWhereItComesToRest)
+{
+    ReturnToAPartlyBuiltWorld(); // which has run a second since the start
+    const Vec3 first = Camera::Main()->Object().Position();
+    game.Quit();
+    game.Reset();
+    Screen::Resize(GetParam().screen.x, GetParam().screen.y);
+    game.Start();
+    game.Run(0.1);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), first), 0.01f) << "the first view glides";
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
+TEST_P(FramingTest, ABuySignIsMeasuredByWhatItDrawsAndHoldsStillAsItsButtonPulses)
+{
+    CurrencyMgr::Instance().AddCoin(1e12); // a button pulses while it can be used
+    game.Run(0.25);
+    const std::vector<std::string_view> signs = {"FloorUnlockUI_2", "CollectUI_2", "SecondCollectUnlockUI", "PackUI"};
+    std::vector<Box> first;
+    for (const std::string_view sign : signs)
+        first.push_back(SignOnScreen(sign).value());
+    for (int step = 0; step < 10; ++step) {
+        game.Run(0.1);
+        for (std::size_t i = 0; i < signs.size(); ++i) {
+            const Box box = SignOnScreen(signs[i]).value();
+            EXPECT_LT(glm::distance(box.min, first[i].min) + glm::distance(box.max, first[i].max), 0.01f) << signs[i];
+        }
+    }
+    // The bubble's frame is the widest part that shows.
+    const Box bubble = Ui::ScreenBox(playtest::Require("FloorUnlockUI_2/No_bld/Canvas/Bubble")).value();
+    EXPECT_NEAR(first[0].Size().x, bubble.Size().x, 0.01f);
+}
+
 TEST_P(FramingTest, APartlyBuiltWorldOpensWithEverySignInPlace)
 {
     ReturnToAPartlyBuiltWorld();
@@ -140,14 +175,55 @@ TEST_P(FramingTest, APurchaseFromEachSignLeavesEverySignInPlace)
         EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from " << sign;
     }
 
-    // On a tall screen the order dock's sign beside the new floor stands in the strip kept for the column of
-    // speed-ups, where no rest with the floor in view leaves it whole or off: the floor stays in view with its sign,
-    // that one sign alone is cut, and none stands under a bar.
+    // The new floors: the fourth's sign stands by the order dock's, the fifth by the column of speed-ups.
     BuyFromSign(UnlockFloor, "FloorUnlockUI_4");
     ExpectInView("FloorUnlockUI_5");
-    const bool tall = GetParam().screen.y > 1.5f * GetParam().screen.x;
-    EXPECT_EQ(SignsOutOfPlace(),
-              tall ? std::vector<std::string>{"Order_UI cut by the edge"} : std::vector<std::string>{});
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_4";
+    BuyFromSign(UnlockFloor, "FloorUnlockUI_5");
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a purchase from FloorUnlockUI_5";
+}
+
+TEST_P(FramingTest, TheAutoLiftBoughtFromAViewThatCutsItsSignLeavesEverySignInPlace)
+{
+    ReturnToAPartlyBuiltWorld();
+    CloseWindows();
+    const SceneObject& button = playtest::Require("SecondCollectUnlockUI/No_bld/Canvas/lock_money/btn");
+    const int before = Factory().Lv(LVProfitType::LiftUnlock);
+    CurrencyMgr::Instance().AddCoin(std::ceil(Factory().Level(LVProfitType::LiftUnlock).GetCost()));
+    // The sign in the middle, then the view moved until its left edge stands 20 pixels beyond the screen's.
+    const Camera& camera = *Camera::Main();
+    const auto groundUnder = [&](Vec2 point) { // from the bottom left
+        const Vec3 start = camera.ScreenToWorld({point, camera.nearPlane});
+        const Vec3 forward = camera.Object().Forward();
+        return start - forward * (start.y / forward.y);
+    };
+    const Vec3 forward = camera.Object().Forward();
+    const Vec3 sign = button.Position() - forward * (button.Position().y / forward.y);
+    game.Look(sign.x, sign.z, camera.size);
+    game.Run(0.1);
+    const float halfWidth = SignOnScreen("SecondCollectUnlockUI").value().Size().x / 2;
+    const Vec2 middle = Screen::Size() / 2.f;
+    const Vec3 view = groundUnder(middle + Vec2(middle.x - halfWidth + 20, 0));
+    game.Look(view.x, view.z, camera.size);
+    game.Run(0.1);
+    ASSERT_THAT(SignsCutByTheEdges(), testing::Contains("SecondCollectUnlockUI cut by the edge"));
+
+    game.TapAt(playtest::MiddleOf(button));
+    game.Run(1.5);
+    ASSERT_EQ(Factory().Lv(LVProfitType::LiftUnlock), before + 1);
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+}
+
+TEST_P(FramingTest, ADragStraightAfterTheSheetClosesComesToRestWhereThePlayerLeftIt)
+{
+    AutoAreaUpgradeWindow::Open(AutoAreaUpgradeType::Pier);
+    game.Run(2.5);
+    game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+    const Vec2 sea = Screen::Size() * Vec2(0.5f, 0.4f); // from the top left
+    game.Drag(sea, sea + Vec2(0, 120));                 // longer than a tap
+    const Vec3 left = CameraCTR::Instance().targetPos;
+    game.Run(1.5);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), left), 0.01f);
 }
 
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
@@ -163,14 +239,37 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
     }
 }
 
-TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClear)
+TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInPlace)
 {
     using enum AutoAreaUpgradeType;
-    for (const AutoAreaUpgradeType area : {Pier, Factory, Bank}) {
-        AutoAreaUpgradeWindow::Open(area);
-        game.Run(1.5);
-        EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over area " << static_cast<int>(area);
-        CloseWindows();
+    constexpr std::pair<AutoAreaUpgradeType, std::string_view> areas[] = {
+        {Pier, "the port"}, {Factory, "the factory"}, {Bank, "the office"}, {Auto, "the lift yard"}};
+    using enum LVProfitType;
+    // A new world, then one with a few of each station and the lift, then one with many.
+    const std::vector<std::pair<LVProfitType, int>> worlds[] = {
+        {},
+        {{UnlockFloor, 3}, {LiftUnlock, 1}, {PackCarNum, 4}, {TranslatorNum, 3}, {GarbageCollectorNum, 2}},
+        {{UnlockFloor, 8}, {PackCarNum, 8}, {TranslatorNum, 8}, {GarbageCollectorNum, 8}, {UnlockOrderSystem, 8}}};
+    for (const auto& levels : worlds) {
+        for (const auto& [type, level] : levels)
+            Raise(type, std::min(level, GameTest::Factory().Level(type).refLv.Max));
+        CloseWindows(); // the rating prompt that so many levels bring
+        game.Run(2);
+        const std::string world = fmt::format(" with {} floors", GameTest::Factory().Lv(UnlockFloor));
+        for (const auto& [area, name] : areas) {
+            AutoAreaUpgradeWindow::Open(area);
+            game.Run(2.5);
+            EXPECT_THAT(SignsUnderBars(), IsEmpty()) << "over " << name << world;
+            // Once the sheet is closed, the camera comes to rest by itself.
+            game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+            game.Run(1.5);
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after closing the sheet of " << name << world;
+            // Nor does a tap on a button of the interface move the camera.
+            game.Tap("Win_BattleWindow/Root/Top/Btn_settings");
+            game.Run(1);
+            CloseWindows();
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after a tap on the settings at the rest of " << name << world;
+        }
     }
 }
 

@@ -120,13 +120,18 @@ TEST_F(UpgradeWindowTest, TheCameraHoldsTheAreaOrTheNewArmAboveTheSheet)
     TapArea("Dummy010/house");
     game.Drag({200, 450}, {600, 600});
     game.Run(1.5);
-    EXPECT_LT(glm::distance(shareOfScreen(playtest::Require("Dummy010/house")), Vec2(0.5f, 0.65f)), 0.01f);
+    // Held at (0.5, 0.65) the second floor's sign would stand under the column of speed-ups, which shows above the
+    // sheet; the nearest place clear of it is up and to the right.
+    EXPECT_LT(glm::distance(shareOfScreen(playtest::Require("Dummy010/house")), Vec2(0.575f, 0.708f)), 0.01f);
+    EXPECT_THAT(SignsUnderBars(), testing::IsEmpty());
 
     Buy(1);
     game.Run(1.5);
     const Handle<SceneObject> worker = AutoAreaUpgradeWindow::Instance().focus;
     ASSERT_TRUE(worker);
-    EXPECT_LT(glm::distance(shareOfScreen(*worker), Vec2(0.5f, 0.6f)), 0.01f);
+    // The same for the arm held at (0.5, 0.6): the nearest clear place is to the left.
+    EXPECT_LT(glm::distance(shareOfScreen(*worker), Vec2(0.342f, 0.578f)), 0.01f);
+    EXPECT_THAT(SignsUnderBars(), testing::IsEmpty());
 }
 
 } // namespace

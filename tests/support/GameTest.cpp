@@ -122,6 +122,11 @@ std::vector<std::string> GameTest::SignsUnderBars()
             box.min.y = screen.min.y;
         if (edges & Top)
             box.max.y = screen.max.y;
+        if (bar.ends_with("AD_Up")) {
+            // The column grows as offers and boosts come: at its fullest it holds five tiles of 90 units, 20 apart.
+            const Box tile = Ui::ScreenBox(object.At("Content/TruckUp")).value();
+            box.min.y = std::min(box.min.y, box.max.y - tile.Size().y * (5 * 90 + 4 * 20) / 90);
+        }
         covered.emplace_back(bar, box);
     }
     std::vector<std::string> hidden;

@@ -47,8 +47,10 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
         {"nothing in the way", Sign(40, 90), {}, {5, 5}, Vec2(5, 5)},
         {"framed under the top bar comes down to its edge", Sign(40, 175), {}, {0, 0}, Vec2(0, -7)},
         {"framed wholly on the screen", Sign(-10, 90), {}, {0, 0}, Vec2(12, 0)},
+        {"framed wholly on the screen at its right edge", Sign(90, 90), {}, {0, 0}, Vec2(-12, 0)},
         {"another sign comes out from under the button", Sign(40, 90), {Sign(5, 15)}, {0, 0}, Vec2(0, 17)},
         {"another sign may stay cut by the screen's edge", Sign(40, 90), {Sign(-15, 100)}, {0, 0}, Vec2(0, 0)},
+        {"or by its right edge", Sign(40, 90), {Sign(95, 100)}, {0, 0}, Vec2(0, 0)},
         {"or leave the screen altogether", Sign(40, 90), {Sign(40, 195)}, {0, 0}, Vec2(0, 5)},
         {"nothing solves a sign taller than the gap", Box{{40, 10}, {60, 190}}, {}, {0, 0}, std::nullopt},
         {"framed a fraction under the top bar", Sign(40.25f, 170.6f), {}, {0, 0}, Vec2(0, -2.6f)},
@@ -56,6 +58,8 @@ TEST(ClearFramingTest, ShiftsNoFurtherFromTheWishThanTheBarsMakeIt)
         {"framed a tenth of a pixel into the top bar's margin", Sign(40, 168.1f), {}, {0, 0}, Vec2(0, -0.1f)},
         {"another sign cut by the screen's edge leaves it", Sign(40, 90), {Sign(-15, 100)}, {0, 0}, Vec2(-5, 0), true},
         {"or comes whole onto it inside the margin", Sign(40, 90), {Sign(-3, 100)}, {0, 0}, Vec2(5, 0), true},
+        {"a sign cut by the right edge leaves it", Sign(40, 90), {Sign(95, 100)}, {0, 0}, Vec2(5, 0), true},
+        {"or comes whole onto it from the right", Sign(40, 90), {Sign(83, 100)}, {0, 0}, Vec2(-5, 0), true},
         {"a sign wider than the screen can only leave it",
          std::nullopt,
          {Box{{-10, 100}, {110, 110}}},
@@ -91,6 +95,48 @@ TEST(ClearFramingTest, OnlyTheFramedSignKeepsOutOfAWindow)
     const FramingProblem problem{
         .screen = Screen, .bars = {}, .framed = Sign(40, 95), .others = others, .covers = {&sheet, 1}, .margin = 2};
     EXPECT_THAT(ClearShift(problem, {0, 0}).value(), IsNear(Vec2(0, 7), 0.001f));
+}
+
+// A sign wider than the screen, under the top bar, that cannot leave the screen while its middle stays on it.
+const Box Wide{{-10, 90}, {110, 185}};
+
+TEST(ClearFramingTest, ARestLeavesTheSignsWholeOrElseOnlyClear)
+{
+    const Box middle = Box::Around({50, 100}, Vec2(0));
+    // Whole on the screen where the sign can be; only clear of the bars where it cannot.
+    for (const auto& [other, expected] : {std::pair{Sign(-3, 100), Vec2(5, 0)}, {Wide, Vec2(0, -7)}}) {
+        const FramingProblem problem{
+            .screen = Screen, .bars = Bars, .framed = middle, .others = {&other, 1}, .margin = 2};
+        const std::optional<Vec2> shift = ShiftToRest(problem, {0, 0});
+        ASSERT_TRUE(shift) << "for a sign of " << other.Size().x << " px";
+        EXPECT_THAT(*shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
+    }
+}
+
+TEST(ClearFramingTest, AStationIsHeldWithTheSignsWholeAtAWiderZoomOrElseClear)
+{
+    const struct {
+        const char* what;
+        std::vector<float> wider;
+        std::optional<Vec2> wanted;
+        Vec2 at;
+        float scale;
+    } cases[] = {
+        {"the signs only clear where no zoom leaves them whole", {}, std::nullopt, {40, 93}, 1},
+        {"whole at the first wider zoom that leaves them so", {1.02f, 1.5f, 2}, std::nullopt, {40, 100}, 1.5f},
+        {"and held where wanted, as the screen stands now", {1.5f}, Vec2(50, 110), {50, 115}, 1.5f},
+    };
+    for (const auto& c : cases) {
+        const StationScene scene{.screen = Screen,
+                                 .bars = Bars,
+                                 .station = {40, 100},
+                                 .others = {&Wide, 1},
+                                 .margin = 2,
+                                 .wanted = c.wanted};
+        const StationHold hold = HoldStation(scene, c.wider);
+        EXPECT_THAT(hold.at, IsNear(c.at, 0.001f)) << c.what;
+        EXPECT_FLOAT_EQ(hold.scale, c.scale) << c.what;
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@ public:
     Colour shadowColour{0, 0, 0, 1};
 
     virtual void Draw(const Brush& brush) = 0;
+    /// Whether drawing it now would put no pixel on the screen, such as a clear box that only takes taps.
+    virtual bool DrawsNothing() const { return colour.a <= 0; }
     /// Clipped children are cut to these corners.
     virtual float CornerRadius() const { return 0; }
 

@@ -79,6 +79,12 @@ void Image::SetNativeSize()
         Rect().SetSize(sprite->size);
 }
 
+bool Image::DrawsNothing() const
+{
+    const bool outlined = outline > 0 && outlineColour.a > 0; // drawn over a clear face too
+    return Rect().LocalBox().IsEmpty() || fill <= 0 || (colour.a <= 0 && !outlined);
+}
+
 void Image::Draw(const Brush& brush)
 {
     const Box box = Rect().LocalBox();

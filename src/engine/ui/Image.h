@@ -33,6 +33,7 @@ public:
     void SetNativeSize();
 
     void Draw(const Brush& brush) override;
+    bool DrawsNothing() const override;
     float CornerRadius() const override { return radius; }
 
 private:

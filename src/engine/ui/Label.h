@@ -28,6 +28,7 @@ public:
     const TextLayout& Arranged();
 
     void Draw(const Brush& brush) override;
+    bool DrawsNothing() const override { return text.empty() || colour.a <= 0; }
 
 private:
     void Changed();

@@ -1,5 +1,6 @@
 #include "screens/main/BattleWindow.h"
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "screens/settings/SettingWindow.h"
 #include "screens/worlds/WorldWindow.h"
@@ -62,8 +63,8 @@ void BattleWindow::OnUpdate()
     battleInterADProxy->Update();
     battleBottomProxy->buttonOrderProxy.Update();
     battleRightBottomProxy->Update();
-    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.ArrivalToFrame())
-        views.FrameArrival();
+    if (FactoryViewMgr& views = FactoryViewMgr::Instance(); views.FramingDue())
+        views.FrameDue();
 }
 
 std::vector<Box> BattleWindow::Bars() const
@@ -77,10 +78,28 @@ std::vector<Box> BattleWindow::Bars() const
     }
     if (const std::optional<Box> box = Ui::ScreenBox(*orderTimer); box && orderTimer->Parent()->IsShown())
         boxes.push_back(*box); // an accepted order brings it out
-    // The column grows and shrinks as offers and boosts come and go, so all of its side down to the bottom is kept.
     if (const std::optional<Box> box = Ui::ScreenBox(*speedUps); box && speedUps->IsShown())
-        boxes.push_back({{box->min.x, 0}, box->max});
+        boxes.push_back(SpeedUpsAtFullest(*box));
     return boxes;
+}
+
+Box BattleWindow::SpeedUpsAtFullest(const Box& column) const
+{
+    // The column grows and shrinks as offers and boosts come and go: one tile for the aircraft, one for each boost,
+    // showing it or its time left, and one for the interstitial's gift.
+    const SceneObject& content = speedUps->At("Content");
+    const auto boosts = std::ranges::count_if(content.Children(),
+                                              [](const SceneObject* tile) { return !tile->Name().ends_with("Time"); });
+    const auto tiles = static_cast<float>(boosts + std::ssize(speedUps->Children()) - 1);
+    const SceneObject& tile = *content.Children().front();
+    const std::optional<Box> shown = Ui::ScreenBox(tile);
+    const UiRect* rect = tile.Get<UiRect>();
+    const float units = rect ? rect->LocalBox().Size().y : 0;
+    if (!shown || units <= 0)
+        return {{column.min.x, 0}, column.max}; // all of its side down to the bottom
+    const float spacing = speedUps->Require<Layout>().spacing.y * shown->Size().y / units;
+    const float fullest = tiles * shown->Size().y + (tiles - 1) * spacing;
+    return {{column.min.x, std::min(column.min.y, column.max.y - fullest)}, column.max};
 }
 
 void BattleWindow::OnWorldChange()

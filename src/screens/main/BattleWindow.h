@@ -18,8 +18,8 @@ class BattleWindow final : public BaseWindowWrapper<BattleWindow> {
 public:
     void OnUpdate() override;
     /// The boxes, in screen pixels from the bottom left, that the bars along the edges cover or may come to cover: the
-    /// top bar, the mission panel, the column of speed-ups down its whole side, and the buttons at the bottom with the
-    /// order timer's place beside its button.
+    /// top bar, the mission panel, the column of speed-ups as far down as it reaches with all that it may show at once,
+    /// and the buttons at the bottom with the order timer's place beside its button.
     std::vector<Box> Bars() const;
 
     // Built with the window.
@@ -36,6 +36,8 @@ private:
     void InitMsg() override;
 
     void OnWorldChange();
+    /// The box of the column of speed-ups, given as it stands, with every tile that it may show at once.
+    Box SpeedUpsAtFullest(const Box& column) const;
 
     std::vector<const SceneObject*> bars;
     const SceneObject* orderTimer = nullptr;

@@ -76,6 +76,9 @@ void AutoAreaUpgradeWindow::InitMsg()
 
 void AutoAreaUpgradeWindow::OnPreClose()
 {
+    // The camera is no longer held, and comes to rest where the signs keep the rule that they keep elsewhere; what a
+    // purchase presents frames its own rest.
+    FactoryViewMgr::Instance().FrameRest();
     JqAdMgr::Instance().ShowInterstitialAD();
 }
 
@@ -98,8 +101,9 @@ void AutoAreaUpgradeWindow::HoldClear(const SceneObject& followed, Vec2 rate)
     if (!covered || covered->IsEmpty())
         return;
     const FactoryUI& signs = FactoryViewMgr::Instance().factoryUI.value();
-    if (const std::optional<Vec2> clear = ClearRate(signs, followed.Position(), std::nullopt, rate, {&*covered, 1})) {
-        heldAt = *clear;
+    if (const std::optional<ClearView> clear =
+            ClearRate(signs, followed.Position(), std::nullopt, rate, {&*covered, 1})) {
+        heldAt = clear->rate;
         heldFor = &followed;
     }
 }

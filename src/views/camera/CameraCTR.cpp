@@ -66,6 +66,12 @@ void CameraCTR::StopFocus()
     velocity = Vec3(0);
 }
 
+void CameraCTR::Settle()
+{
+    Object().SetPosition(targetPos);
+    velocity = Vec3(0);
+}
+
 void CameraCTR::CameraDragUpdate()
 {
     const Vec3 underPointer = PlanePoint(Input::PointerPosition(), Y);
@@ -77,7 +83,9 @@ void CameraCTR::CameraDragUpdate()
         targetPos = Object().Position();
     } else if (Input::PointerUp()) {
         inDrag = false;
-        targetPos = Confined(targetPos, 0);
+        // A drag comes to rest within the bounds; a tap on the interface leaves where the game aims the camera.
+        if (!PlayerInputMgr::Instance().ClickMesWithUI.isPointUI)
+            targetPos = Confined(targetPos, 0);
     } else if (inDrag && Input::PointerHeld() && !PlayerInputMgr::Instance().ClickMesWithUI.isPointUI) {
         const Vec3 shift = DragPos - underPointer;
         targetPos = Confined(Object().Position() + Vec3(shift.x, 0, shift.z), EdgeRange);

@@ -20,6 +20,8 @@ public:
     void FocusMove(Vec3 point, Vec2 rate = {0.5f, 0.5f});
     /// Stops a glide where it is.
     void StopFocus();
+    /// Ends a glide at its target at once.
+    void Settle();
 
     void Read(const Element& element);
     void OnCreate() override;

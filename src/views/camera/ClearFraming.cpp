@@ -1,6 +1,7 @@
 #include "views/camera/ClearFraming.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 
 #include <algorithm>
@@ -179,11 +180,71 @@ std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
     return best;
 }
 
+std::optional<Vec2> ShiftToRest(FramingProblem problem, Vec2 wanted)
+{
+    problem.othersWhole = true;
+    if (const std::optional<Vec2> shift = ClearShift(problem, wanted))
+        return shift;
+    problem.othersWhole = false;
+    return ClearShift(problem, wanted);
+}
+
+StationHold HoldStation(const StationScene& scene, std::span<const float> widerScales)
+{
+    // The scene as it stands at a zoom that shows `scale` times as much: all of it, the signs too, shrinks towards the
+    // middle of the screen, where the camera looks. The bars stay as they are.
+    const Vec2 middle = scene.screen.Centre();
+    const auto hold = [&](float scale, bool othersWhole, bool withOthers) -> std::optional<StationHold> {
+        const auto zoomed = [&](const Box& box) {
+            return Box{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+        };
+        const Vec2 at = middle + (scene.station - middle) / scale;
+        const Box station = Box::Around(at, Vec2(0));
+        const Box withSign =
+            scene.sign ? zoomed({glm::min(scene.sign->min, scene.station), glm::max(scene.sign->max, scene.station)})
+                       : station;
+        std::vector<Box> others;
+        std::ranges::transform(scene.others, std::back_inserter(others), zoomed);
+        std::vector<Box> everySign = others;
+        if (scene.sign)
+            everySign.push_back(zoomed(*scene.sign));
+        const Vec2 wanted = scene.wanted ? *scene.wanted - at : Vec2(0);
+        // Best the station with its sign in view; where its sign stands too far off for that, the station with every
+        // sign so.
+        const std::span<const Box> besideSign = withOthers ? std::span<const Box>(others) : std::span<const Box>();
+        const FramingProblem choices[] = {
+            {scene.screen, scene.bars, withSign, besideSign, othersWhole, scene.covers, scene.margin},
+            {scene.screen, scene.bars, station, everySign, othersWhole, scene.covers, scene.margin}};
+        for (const FramingProblem& problem : std::span(choices).first(withOthers ? 2 : 1)) {
+            if (const std::optional<Vec2> found = ClearShift(problem, wanted))
+                return StationHold{middle + (at + *found - middle) * scale, scale};
+        }
+        return std::nullopt;
+    };
+
+    // Under a window the signs are hidden, and the window holds the camera only while it is open, so there they need
+    // only be clear.
+    const bool whole = scene.covers.empty();
+    if (const std::optional<StationHold> found = hold(1, whole, true))
+        return *found;
+    for (const float scale : widerScales) {
+        if (const std::optional<StationHold> found = whole ? hold(scale, true, true) : std::nullopt)
+            return *found;
+    }
+    for (const bool withOthers : {true, false}) {
+        if (const std::optional<StationHold> found = hold(1, false, withOthers))
+            return *found;
+    }
+    return {scene.wanted.value_or(scene.station)};
+}
+
 std::optional<Box> ShownScreenBox(const SceneObject& object)
 {
     if (!object.IsShown())
         return std::nullopt;
-    std::optional<Box> bounds = Ui::ScreenBox(object);
+    // A clear box that only takes taps, or a frame that only lays out its parts, shows nothing of its own.
+    const Graphic* graphic = object.Get<Graphic>();
+    std::optional<Box> bounds = graphic && !graphic->DrawsNothing() ? Ui::ScreenBox(object) : std::nullopt;
     for (const SceneObject* child : object.Children()) {
         if (const std::optional<Box> part = ShownScreenBox(*child))
             bounds = bounds ? Box{glm::min(bounds->min, part->min), glm::max(bounds->max, part->max)} : *part;

@@ -30,7 +30,38 @@ struct FramingProblem {
 /// The shift of everything on the screen, nearest to `wanted`, that solves the problem; nothing when none does.
 std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted);
 
-/// The screen box of an object and all that it shows below it. Nothing when it is hidden or under no canvas.
+/// The shift nearest to `wanted` that leaves every other sign whole on the screen or wholly off it, or where some sign
+/// can only be cut by an edge, only clear of the bars; the problem says nothing of whole signs.
+std::optional<Vec2> ShiftToRest(FramingProblem problem, Vec2 wanted);
+
+/// A station to hold on the screen, with the signs about it, as the screen stands now.
+struct StationScene {
+    Box screen;
+    std::span<const Box> bars;
+    Vec2 station;
+    std::optional<Box> sign; ///< the station's own, kept in view with it where that can be
+    std::span<const Box> others;
+    /// What covers the screen, such as a window: the station keeps clear of it, and the signs under it need only be
+    /// clear of the bars.
+    std::span<const Box> covers;
+    float margin = 0;
+    std::optional<Vec2> wanted; ///< where on the screen the station is best held; else as near where it stands
+};
+
+/// Where on the screen, as it stands now, to hold a station, and how many times as much as now a zoom should show.
+struct StationHold {
+    Vec2 at;
+    float scale = 1;
+};
+
+/// Where to hold the station so that it, with its sign where that can be, stands clear of the bars and every other
+/// sign stands clear and whole or off the screen: at the present zoom, or else at the first of the wider ones, given
+/// by how many times as much as now they show. Failing that, the signs only clear at the present zoom; at the least
+/// the station with its sign; or else where it is wanted.
+StationHold HoldStation(const StationScene& scene, std::span<const float> widerScales);
+
+/// The screen box of what an object and all below it draw. Nothing when it is hidden, draws nothing or is under no
+/// canvas.
 std::optional<Box> ShownScreenBox(const SceneObject& object);
 
 } // namespace tide

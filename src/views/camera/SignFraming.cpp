@@ -14,6 +14,7 @@ namespace tide {
 namespace {
 
 constexpr float SignMargin = 0.01f; // of the screen's height, kept between a sign and a bar
+constexpr float ZoomStep = 5;       // between the wider zooms tried
 
 /// The boxes of the signs that show, with that of the kind given apart.
 std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, std::optional<LVProfitType> framed)
@@ -50,8 +51,8 @@ std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered,
     return bars;
 }
 
-std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
-                              std::optional<Vec2> wantedRate, std::span<const Box> covered)
+std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
+                                   std::optional<Vec2> wantedRate, std::span<const Box> covered, float widestZoom)
 {
     const Camera* camera = Camera::Main();
     if (!camera)
@@ -61,32 +62,21 @@ std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> bars = BarsInView(ViewHooks::Instance().screenBars(), covered, screen);
     const auto [framed, others] = SignBoxes(signs, sign);
-    const Box stationBox = Box::Around(station, Vec2(0));
-    const Box withSign = framed ? Box{glm::min(framed->min, station), glm::max(framed->max, station)} : stationBox;
-    std::vector<Box> everySign = others;
-    if (framed)
-        everySign.push_back(*framed);
-
-    // Best the station with its sign in view and every other sign clear and whole or off the screen; where its sign
-    // stands too far off for that, the station with every sign so. Where some sign can only be cut by an edge, the
-    // same with the signs only clear of the bars; at the least the station with its sign. Under a window the signs
-    // are hidden, and the window holds the camera only while it is open, so there they need only be clear.
-    const float margin = SignMargin * screen.max.y;
-    const bool whole = covered.empty();
-    const FramingProblem choices[] = {{screen, bars, withSign, others, whole, covered, margin},
-                                      {screen, bars, stationBox, everySign, whole, covered, margin},
-                                      {screen, bars, withSign, others, false, covered, margin},
-                                      {screen, bars, stationBox, everySign, false, covered, margin},
-                                      {screen, bars, withSign, {}, false, covered, margin}};
-    const Vec2 wanted = wantedRate ? *wantedRate * screen.max - station : Vec2(0);
-    Vec2 shift = wanted;
-    for (const FramingProblem& problem : choices) {
-        if (const std::optional<Vec2> found = ClearShift(problem, wanted)) {
-            shift = *found;
-            break;
-        }
-    }
-    return (station + shift) / screen.max;
+    const StationScene scene{.screen = screen,
+                             .bars = bars,
+                             .station = station,
+                             .sign = framed,
+                             .others = others,
+                             .covers = covered,
+                             .margin = SignMargin * screen.max.y,
+                             .wanted = wantedRate ? std::optional(*wantedRate * screen.max) : std::nullopt};
+    // Wider zooms, up to the widest, as the camera shows them: an orthographic one shows as much more as it is larger.
+    const float zoom = camera->orthographic ? camera->size : 0;
+    std::vector<float> wider;
+    for (float step = zoom + ZoomStep; zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep)
+        wider.push_back(std::min(step, widestZoom) / zoom);
+    const StationHold hold = HoldStation(scene, wider);
+    return ClearView{hold.at / screen.max, zoom * hold.scale};
 }
 
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
@@ -101,19 +91,23 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
         return false;
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> reaching = BarsInView(bars, {}, screen);
+    // Where the camera glides to, everything on the screen has moved as the ground under the anchor does.
+    const Vec3 ground(anchor.x, 0, anchor.z);
+    const Vec2 now(camera->WorldToScreen(ground));
+    const Vec3 glide = CameraCTR::Instance().targetPos - camera->Object().Position();
+    const Vec2 heading = Vec2(camera->WorldToScreen(ground - Vec3(glide.x, 0, glide.z))) - now;
     // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
-    // clear.
-    FramingProblem problem{
-        .screen = screen, .bars = reaching, .others = others, .othersWhole = true, .margin = SignMargin * screen.max.y};
-    std::optional<Vec2> shift = ClearShift(problem, Vec2(0));
-    if (!shift) {
-        problem.othersWhole = false;
-        shift = ClearShift(problem, Vec2(0));
-    }
-    if (shift && *shift != Vec2(0)) {
-        const Vec3 ground(anchor.x, 0, anchor.z);
-        CameraCTR::Instance().FocusMove(ground, (Vec2(camera->WorldToScreen(ground)) + *shift) / screen.max);
-    }
+    // clear. What stands in the middle of the screen where the camera comes to rest stays on the screen, so that the
+    // view is never thrown off to where no sign shows at all.
+    const Vec2 middle = screen.Centre() - heading;
+    const std::optional<Vec2> shift = ShiftToRest({.screen = screen,
+                                                   .bars = reaching,
+                                                   .framed = Box::Around(middle, Vec2(0)),
+                                                   .others = others,
+                                                   .margin = SignMargin * screen.max.y},
+                                                  heading);
+    if (shift && *shift != heading)
+        CameraCTR::Instance().FocusMove(ground, (now + *shift) / screen.max);
     return true;
 }
 

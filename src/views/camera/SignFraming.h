@@ -18,15 +18,24 @@ class FactoryUI;
 /// the screen on its side of the middle: a sign in the strip between a bar and the edge would show there as a sliver.
 std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered, const Box& screen);
 
-/// The share of the screen, from its bottom left, at which to hold the station so that it and the signs stand clear of
-/// the main screen's bars: as near the share wanted as that allows, or else where the camera has it now, moved as
-/// little as that takes. The station also keeps clear of what covers the screen (a window), which hides the bars and
-/// signs under it. Nothing without a camera.
-std::optional<Vec2> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
-                              std::optional<Vec2> wantedRate, std::span<const Box> covered = {});
+/// Where to hold a station: the share of the screen from its bottom left, as the screen stands at the present zoom,
+/// and the zoom to ease to.
+struct ClearView {
+    Vec2 rate;
+    float zoom;
+};
 
-/// Moves the camera, which looks at the ground under `anchor`, only as far as it takes for the signs to stand clear of
-/// the main screen's bars. False, and nothing done, until the interface has been laid out once.
+/// Where to hold the station so that it and the signs stand clear of the main screen's bars: as near the share of the
+/// screen wanted as that allows, or else where the camera has it now, moved as little as that takes. Where no place at
+/// the present zoom leaves every sign whole or off the screen, a wider zoom up to `widestZoom` may. The station also
+/// keeps clear of what covers the screen (a window), which hides the bars and signs under it. Nothing without a
+/// camera.
+std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::optional<LVProfitType> sign,
+                                   std::optional<Vec2> wantedRate, std::span<const Box> covered = {},
+                                   float widestZoom = 0);
+
+/// Moves where the camera comes to rest, where it looks at the ground under `anchor`, only as far as it takes for the
+/// signs to stand clear of the main screen's bars. False, and nothing done, until the interface has been laid out once.
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor);
 
 } // namespace tide

@@ -1,6 +1,7 @@
 #include "views/scene/FactoryViewMgr.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Camera.h"
@@ -57,15 +58,30 @@ void FactoryViewMgr::FrameStation(Vec3 point, std::optional<LVProfitType> sign)
 
 void FactoryViewMgr::Frame(Vec3 point, std::optional<LVProfitType> sign, FrameFrom from)
 {
+    restToFrame = false; // this frames the rest
     const std::optional<Vec2> middle = from == FrameFrom::Middle ? std::optional(Vec2(0.5f)) : std::nullopt;
-    if (const std::optional<Vec2> rate = ClearRate(*factoryUI, point, sign, middle))
-        CameraCTR::Instance().FocusMove(point, *rate);
+    CameraCTR& camera = CameraCTR::Instance();
+    if (const std::optional<ClearView> view = ClearRate(*factoryUI, point, sign, middle, {}, camera.maxGraphicSize)) {
+        camera.FocusMove(point, view->rate);
+        if (const Camera* shown = Camera::Main(); shown && view->zoom > shown->size)
+            camera.OrSize = view->zoom;
+    }
 }
 
-void FactoryViewMgr::FrameArrival()
+void FactoryViewMgr::FrameDue()
 {
-    if (currentFactoryView && FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
-        arrivalToFrame = false;
+    // A finger on the scene takes the camera over, and where it leaves it is the player's own view; a tap on the
+    // interface waits for its release.
+    if (Input::PointerHeld() || Input::PointerUp()) {
+        if (!PlayerInputMgr::Instance().ClickMesWithUI.isPointUI)
+            arrivalToFrame = restToFrame = false;
+        return;
+    }
+    if (!currentFactoryView || !FrameClearOfBars(*factoryUI, currentFactoryView->factory.Position()))
+        return;
+    if (std::exchange(arrivalToFrame, false))
+        CameraCTR::Instance().Settle(); // the first view shows where it stands, with no glide into place
+    restToFrame = false;
 }
 
 FactoryView& FactoryViewMgr::RequireCurrent() const
@@ -294,6 +310,7 @@ void FactoryViewMgr::OnAutoLiftUnlock(int factoryID, LiftMachineInfo& lift)
         scene->ViewChange();
         factoryUI->arrowProxy.ArrowChange(scene->factoryInfo);
         scene->SeaGarbageView.WhenAddLift(lift.Index);
+        Present(scene->liftViewCTR.LiftViews.back().itemObj->Position(), LVProfitType::LiftUnlock);
     }
 }
 

@@ -19,11 +19,15 @@ public:
     /// Glides the camera to a station so that it, and the sign of that kind that stands by it, come to rest clear of
     /// the main screen's bars; as near the middle of the screen as that allows.
     void FrameStation(Vec3 point, std::optional<LVProfitType> sign = std::nullopt);
-    /// Moves the first view of a factory that has just come on screen only as far as it takes for the signs in it to
-    /// stand clear of the main screen's bars. The main screen calls it once it is laid out.
-    void FrameArrival();
-    /// A factory has come on screen and its first view is still to be framed.
-    bool ArrivalToFrame() const { return arrivalToFrame; }
+    /// Moves the view only as far as it takes for the signs in it to stand clear of the main screen's bars, each whole
+    /// on the screen or wholly off it, once no finger is on the screen: the first view of a factory that has just come
+    /// on screen at once, and elsewhere where the camera comes to rest by itself. A finger on the scene leaves the view
+    /// to the player. The main screen calls it while one is due, once it is laid out.
+    void FrameDue();
+    /// A view is still to be framed.
+    bool FramingDue() const { return arrivalToFrame || restToFrame; }
+    /// The camera is left to come to rest by itself, as when a window that held it closes: frame where it does.
+    void FrameRest() { restToFrame = true; }
 
     std::map<int, FactoryView> factoryViewDic; ///< every scene built so far, by factory id
     FactoryView* currentFactoryView = nullptr;
@@ -59,6 +63,7 @@ private:
     void OnPlayerClickUp(Vec3 release, Vec3 press);
 
     bool arrivalToFrame = false;
+    bool restToFrame = false;
 };
 
 } // namespace tide
