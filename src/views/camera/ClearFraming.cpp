@@ -227,8 +227,8 @@ StationHold HoldStation(const StationScene& scene, std::span<const float> widerS
     const bool whole = scene.covers.empty();
     if (const std::optional<StationHold> found = hold(1, whole, true))
         return *found;
-    for (const float scale : widerScales) {
-        if (const std::optional<StationHold> found = whole ? hold(scale, true, true) : std::nullopt)
+    for (const float scale : whole ? widerScales : std::span<const float>()) {
+        if (const std::optional<StationHold> found = hold(scale, true, true))
             return *found;
     }
     for (const bool withOthers : {true, false}) {
