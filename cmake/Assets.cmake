@@ -12,6 +12,7 @@ set(sprite_scale 2) # texels per canvas unit
 # The font's licence asks that its notice and text go wherever the font goes.
 set(built_assets ${assets_out}/Fonts/Quicksand-Bold.ttf ${assets_out}/Fonts/OFL.txt)
 add_custom_command(OUTPUT ${assets_out}/Fonts/Quicksand-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${assets_out}/Fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${assets_out}/Fonts/Quicksand-Bold.ttf)
 add_custom_command(OUTPUT ${assets_out}/Fonts/OFL.txt
     COMMAND ${CMAKE_COMMAND} -DCOPYRIGHTS=${GAME_FONT_COPYRIGHT} -DOUTPUT=${assets_out}/Fonts/OFL.txt
@@ -46,7 +47,10 @@ foreach(file IN LISTS asset_files)
         set(output ${assets_out}/${file})
         set(command cp ${source} ${output})
     endif()
-    add_custom_command(OUTPUT ${output} COMMAND ${command} DEPENDS ${source} ${tools} VERBATIM)
+    # Ninja makes the folder of each output, make does not.
+    cmake_path(GET output PARENT_PATH folder)
+    add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E make_directory ${folder} COMMAND ${command}
+        DEPENDS ${source} ${tools} VERBATIM)
     list(APPEND built_assets ${output})
 endforeach()
 
