@@ -420,8 +420,9 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesTheOldValuesOrTheNew)
         const int before = Preferences::GetInt("generation");
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int generation = before + 1; writer == 0; ++generation)
-            setAll(generation);
+        if (writer == 0) // writes until it is killed
+            for (int generation = before + 1;; ++generation)
+                setAll(generation);
         usleep(chance.Range(0, 20'000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

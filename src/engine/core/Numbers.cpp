@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,7 @@ std::optional<std::string> WithoutGroupCommas(std::string_view text)
         return group.size() >= least && group.size() <= 3 && group.find_first_not_of("0123456789") == group.npos;
     };
     if (!isGroup(groups.front(), 1) ||
-        !std::ranges::all_of(groups | std::views::drop(1), [&](std::string_view group) { return isGroup(group, 3); }))
+        !std::all_of(groups.begin() + 1, groups.end(), [&](std::string_view group) { return isGroup(group, 3); }))
         return std::nullopt;
     std::string plain(text);
     const auto wholeEnd = plain.begin() + static_cast<std::ptrdiff_t>(whole.size());
