@@ -22,17 +22,31 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT) # vectors start at zero, rotations 
 
 if(TIDEBRICK_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized) # which GCC reports wrongly beside the sanitizers
+    endif()
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+# A launcher or a linker that the packager gives is used as given; else ccache and mold where they are installed.
+# -DCCACHE=OFF and -DMOLD=OFF go without them.
+if(NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(CCACHE ccache)
+    if(CCACHE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    endif()
 endif()
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+set(linker_flags)
+foreach(flags CXX_FLAGS EXE_LINKER_FLAGS SHARED_LINKER_FLAGS MODULE_LINKER_FLAGS)
+    string(APPEND linker_flags " ${CMAKE_${flags}} ${CMAKE_${flags}_${build_type}}")
+endforeach()
+if(NOT linker_flags MATCHES "-fuse-ld=|--ld-path=")
+    find_program(MOLD mold)
+    if(MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()
 
 if(TIDEBRICK_SANITIZE)
