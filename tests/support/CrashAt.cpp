@@ -106,7 +106,7 @@ Ending RunToCrash(const std::function<void()>& body, const void* function, int c
         throw;
     }
 
-    Ending ending{.crashed = !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS,
+    Ending ending{.crashed = WIFSIGNALED(status) || (Sanitized && WIFEXITED(status) && WEXITSTATUS(status) == 1),
                   .signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0};
     std::rewind(errors);
     char buffer[4096];

@@ -15,8 +15,14 @@ inline constexpr bool CanBreak = true;
 inline constexpr bool CanBreak = false; ///< so a test that needs a breakpoint is skipped
 #endif
 
+#if defined(TIDEBRICK_SANITIZE)
+inline constexpr bool Sanitized = true; ///< a sanitizer reports a fatal signal and exits with 1 in its place
+#else
+inline constexpr bool Sanitized = false;
+#endif
+
 struct Ending {
-    bool crashed = false; ///< it died of a signal, or exited with a failure as a sanitizer does after one
+    bool crashed = false; ///< it died of a signal, or exited with 1 where a sanitizer reported one
     int signal = 0;       ///< the signal it died of, or 0
     std::string errors;   ///< all that it wrote to standard error
 };

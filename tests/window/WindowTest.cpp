@@ -1,4 +1,5 @@
 // The finished program, in a real window.
+#include "support/CrashAt.h"
 #include "support/InTheWay.h"
 #include "window/Desktop.h"
 
@@ -248,12 +249,20 @@ TEST_F(WindowTest, EndsWithItsMessageBoxOnASignalWhileTheBoxWaits)
     }
 }
 
+/// How the game ends on a crash: of the signal, or with 1 where a sanitizer reports it.
+testing::Matcher<std::optional<int>> EndsOfACrash()
+{
+    if (Sanitized)
+        return testing::AnyOf(-SIGSEGV, 1);
+    return testing::Eq(-SIGSEGV);
+}
+
 TEST_F(WindowTest, LeavesTheLineOfACrashInItsLog)
 {
     Process game = StartOnTheMainScreen();
     WaitUntilLoaded();
     game.Signal(SIGSEGV);
-    EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1)) << "1 where a sanitizer tells the crash";
+    EXPECT_THAT(game.ExitStatus(), EndsOfACrash());
     constexpr const char* LastWords = "【CrashCallBack :CarshCallBack\n";
     EXPECT_THAT(game.Errors(), testing::StartsWith(LastWords));
     EXPECT_THAT(save.Read("log.txt"), testing::EndsWith(fmt::format("\nerror: {}", LastWords)));
@@ -273,7 +282,7 @@ TEST_F(WindowTest, WritesItsSaveThroughNothingThatStandsInTheWayWhenItCrashes)
         thing.make(save.Path() + "/save.tmp", player.Path() + "/notes");
         game.Signal(SIGSEGV);
 
-        EXPECT_THAT(game.ExitStatus(), testing::AnyOf(-SIGSEGV, 1));
+        EXPECT_THAT(game.ExitStatus(), EndsOfACrash());
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save.Path() + "/save.json")));
         EXPECT_TRUE(HasSaved(R"("OpenSound": 0)"));
         EXPECT_EQ(player.Read("notes"), "the player's");
