@@ -107,9 +107,10 @@ TEST(ClearFramingTest, ARestLeavesTheSignsWholeOrElseOnlyClear)
     for (const auto& [other, expected] : {std::pair{Sign(-3, 100), Vec2(5, 0)}, {Wide, Vec2(0, -7)}}) {
         const FramingProblem problem{
             .screen = Screen, .bars = Bars, .framed = middle, .others = {&other, 1}, .margin = 2};
-        const std::optional<Vec2> shift = ShiftToRest(problem, {0, 0});
-        ASSERT_TRUE(shift) << "for a sign of " << other.Size().x << " px";
-        EXPECT_THAT(*shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
+        const std::optional<ZoomedShift> rest = ShiftToRest(problem, {0, 0});
+        ASSERT_TRUE(rest) << "for a sign of " << other.Size().x << " px";
+        EXPECT_THAT(rest->shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
+        EXPECT_EQ(rest->scale, 1);
     }
 }
 
