@@ -357,6 +357,25 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
     }
 }
 
+TEST_P(FramingTest, AStationFramedFromTheNarrowestZoomWidensItOnlyWhereItsSignCannotStandWholeThere)
+{
+    // The forklifts' sign, framed with the ground under it as the station, at the narrowest zoom: at 1080 x 2400 the
+    // sign is then wider than the screen.
+    const SceneObject& button = playtest::Require("PackUI/No_bld/Canvas/lock_money/btn");
+    const Vec3 forward = Camera::Main()->Object().Forward();
+    const Vec3 station = button.Position() - forward * (button.Position().y / forward.y);
+    const float narrowest = CameraCTR::Instance().minGraphicSize;
+    game.Look(station.x, station.z, narrowest);
+    game.Run(0.5);
+    FactoryViewMgr::Instance().FrameStation(station, LVProfitType::PackCarNum);
+    game.Run(1.5);
+    ExpectInView("PackUI");
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+    const bool tooWide = GetParam().screen == glm::ivec2(1080, 2400);
+    EXPECT_NEAR(CameraCTR::Instance().OrSize, tooWide ? narrowest + 5 : narrowest, 0.01f)
+        << "widened by a step where needed";
+}
+
 TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInPlace)
 {
     using enum AutoAreaUpgradeType;
