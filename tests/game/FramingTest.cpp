@@ -278,9 +278,10 @@ TEST_P(FramingTest, NoTouchOfTheSceneMovesTheCameraFromWhereTheLighthousesSheetL
          }},
         {"a pinch", // last, as it leaves another zoom
          [&] {
-             const Vec3 rest = position();
+             game.Press(sea); // the first finger, then the second
              game.Pinch(-40);
-             return rest;
+             game.Run(1); // the zoom eases, and the finger that stays holds the ground under it
+             return position();
          }},
     };
     for (const auto& [touch, play] : touches) {
