@@ -93,5 +93,25 @@ void FramingHoldAtEveryZoom(benchmark::State& state)
 }
 BENCHMARK(FramingHoldAtEveryZoom)->Unit(benchmark::kMicrosecond);
 
+/// Where the camera comes to rest in the largest scene, within the bounds that a drag keeps (the game's quad as the
+/// camera shows it at 1080 x 2400, with the wish beyond it), with a sign too large to stand whole at any zoom, so that
+/// the present zoom and four wider ones are tried before the signs only clear.
+void FramingRestWithinTheBoundsAtEveryZoom(benchmark::State& state)
+{
+    std::vector<Box> signs(std::begin(Signs), std::end(Signs));
+    signs.push_back({{-200, 400}, {1300, 1800}});
+    const float wider[] = {85.f / 80, 90.f / 80, 95.f / 80, 100.f / 80};
+    const Vec2 bounds[] = {{-2100, 900}, {-2100, -1400}, {300, -2800}, {300, -500}};
+    const FramingProblem problem{.screen = Screen,
+                                 .bars = Bars,
+                                 .framed = Box::Around(Screen.Centre() - Vec2(150, -200), Vec2(0)),
+                                 .others = signs,
+                                 .margin = Margin,
+                                 .within = bounds};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ShiftToRest(problem, {150, -200}, wider));
+}
+BENCHMARK(FramingRestWithinTheBoundsAtEveryZoom)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace tide

@@ -1,11 +1,14 @@
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Camera.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "framework/input/PlayerInputMgr.h"
 #include "screens/missions/MissionMgr.h"
 #include "screens/upgrades/AutoAreaUpgradeWindow.h"
 #include "support/GameTest.h"
 #include "views/camera/CameraCTR.h"
+#include "views/scene/FactoryViewMgr.h"
 
 namespace tide {
 namespace {
@@ -73,6 +76,28 @@ protected:
         game.TapAt(playtest::MiddleOf(object));
         game.Run(1.5);
         ASSERT_EQ(Factory().Lv(level), before + 1) << sign << " sold nothing";
+    }
+
+    /// Opens the sheet of that area, closes it after that long, and waits for the camera to come to rest. Until the
+    /// sheet has slid into place its close button slides away under a finger, so sooner than that the button's action
+    /// closes it.
+    void CloseTheSheetAfter(AutoAreaUpgradeType area, double seconds)
+    {
+        AutoAreaUpgradeWindow::Open(area);
+        game.Run(seconds);
+        if (seconds < 0.5)
+            AutoAreaUpgradeWindow::Instance().CloseWindow();
+        else
+            game.Tap("Win_AutoAreaUpgradeWindow/Root/bg/Btn_closed");
+        ASSERT_FALSE(AutoAreaUpgradeWindow::Instance().HasOpen());
+        game.Run(1.5);
+    }
+
+    /// Where a ground point stands on the screen, in pixels from the top left.
+    static Vec2 OnScreen(Vec3 point)
+    {
+        const Vec2 bottomUp(Camera::Main()->WorldToScreen(point));
+        return {bottomUp.x, static_cast<float>(Screen::Height()) - bottomUp.y};
     }
 
     /// The sign that begins so stands whole on the screen.
@@ -226,6 +251,100 @@ TEST_P(FramingTest, ADragStraightAfterTheSheetClosesComesToRestWhereThePlayerLef
     EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), left), 0.01f);
 }
 
+TEST_P(FramingTest, NoTouchOfTheSceneMovesTheCameraFromWhereTheLighthousesSheetLeftIt)
+{
+    const FactoryView& scene = FactoryViewMgr::Instance().RequireCurrent();
+    const Vec2 sea = Screen::Size() * Vec2(0.5f, 0.7f); // from the top left
+    const auto position = [] { return Camera::Main()->Object().Position(); };
+    // Each touch plays up to its release, and says where the camera should stay after it.
+    const std::pair<std::string_view, std::function<Vec3()>> touches[] = {
+        {"a tap on the sea",
+         [&] {
+             game.Press(sea);
+             return position();
+         }},
+        {"a tap that hurries the collector",
+         [&] {
+             game.Press(OnScreen(scene.collectorViewDic.begin()->second.itemObj->Position()));
+             return position();
+         }},
+        {"a short drag",
+         [&] {
+             game.Press(sea);
+             for (int step = 1; step <= 5; ++step)
+                 game.Move(sea + Vec2(0, 3.f * step));
+             game.Run(1); // the finger stays where it is, and the scene with it
+             return position();
+         }},
+        {"a pinch", // last, as it leaves another zoom
+         [&] {
+             game.Press(sea); // the first finger, then the second
+             game.Pinch(-40);
+             game.Run(1); // the zoom eases, and the finger that stays holds the ground under it
+             return position();
+         }},
+    };
+    for (const auto& [touch, play] : touches) {
+        CloseTheSheetAfter(AutoAreaUpgradeType::Pier, 2.5);
+        EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "at the rest, before " << touch;
+        const Vec3 stays = play();
+        if (Input::PointerHeld() && PlayerInputMgr::Instance().ClickMesWithUI.isPointUI) {
+            // Only the collector may stand under the interface, where a finger cannot reach it.
+            ASSERT_TRUE(touch.ends_with("collector")) << touch << " is not on the scene";
+            game.Release();
+            continue;
+        }
+        if (Input::PointerHeld())
+            game.Release();
+        if (touch.ends_with("collector")) {
+            EXPECT_GT(Factory().collectInfoCTR.CollectInfoDic.begin()->second.BoostTimer, 0) << "not hurried";
+        }
+        game.Run(1.5);
+        EXPECT_LT(glm::distance(position(), stays), 0.01f) << "the camera glides after " << touch;
+        if (touch.starts_with("a tap")) {
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "after " << touch;
+        }
+    }
+}
+
+TEST_P(FramingTest, TheFirstDragAfterTheLighthousesSheetMovesTheSceneWithTheFinger)
+{
+    CloseTheSheetAfter(AutoAreaUpgradeType::Pier, 2.5);
+    const Vec3 lighthouse = FactoryViewMgr::Instance().RequireCurrent().pier.Position();
+    const Vec2 from = Screen::Size() * Vec2(0.5f, 0.7f), before = OnScreen(lighthouse);
+    game.Press(from);
+    for (int step = 1; step <= 10; ++step) {
+        game.Move(from - Vec2(0, 3.f * step)); // straight up
+        const Vec2 moved = OnScreen(lighthouse) - before;
+        const std::string what =
+            fmt::format("after {} pixels up the lighthouse moved ({}, {})", 3 * step, moved.x, moved.y);
+        EXPECT_LT(std::abs(moved.x), 0.5f) << what;
+        EXPECT_LT(moved.y, 0.5f) << what;
+    }
+    game.Run(0.5); // the scene catches up with the finger
+    const Vec2 moved = OnScreen(lighthouse) - before;
+    EXPECT_LT(glm::distance(moved, Vec2(0, -30)), 0.5f)
+        << "30 pixels up moved the lighthouse " << moved.x << ", " << moved.y;
+    game.Release();
+}
+
+TEST_P(FramingTest, ASheetClosedAtOnceComesToRestWithEverySignInPlaceWhereNoTouchMovesIt)
+{
+    using enum AutoAreaUpgradeType;
+    for (const auto& [area, name] : {std::pair{Pier, "the lighthouse"}, {Bank, "the office"}}) {
+        for (const double seconds : {0.05, 0.1}) {
+            CloseTheSheetAfter(area, seconds);
+            const std::string what = fmt::format("{} closed after {} s", name, seconds);
+            EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << what;
+            const Vec3 rest = Camera::Main()->Object().Position();
+            game.TapAt(Screen::Size() * Vec2(0.5f, 0.7f)); // the sea
+            game.Run(1.5);
+            EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), rest), 0.01f) << "a tap glides the camera "
+                                                                                       << "after " << what;
+        }
+    }
+}
+
 TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
 {
     using enum MissionType;
@@ -237,6 +356,25 @@ TEST_P(FramingTest, MissionsGoToTheForkliftsAndTheDockWithTheirSignsClear)
         ExpectInView(sign);
         EXPECT_THAT(SignsOutOfPlace(), IsEmpty()) << "at the go-to of " << EnumName(type);
     }
+}
+
+TEST_P(FramingTest, AStationFramedFromTheNarrowestZoomWidensItOnlyWhereItsSignCannotStandWholeThere)
+{
+    // The forklifts' sign, framed with the ground under it as the station, at the narrowest zoom: at 1080 x 2400 the
+    // sign is then wider than the screen.
+    const SceneObject& button = playtest::Require("PackUI/No_bld/Canvas/lock_money/btn");
+    const Vec3 forward = Camera::Main()->Object().Forward();
+    const Vec3 station = button.Position() - forward * (button.Position().y / forward.y);
+    const float narrowest = CameraCTR::Instance().minGraphicSize;
+    game.Look(station.x, station.z, narrowest);
+    game.Run(0.5);
+    FactoryViewMgr::Instance().FrameStation(station, LVProfitType::PackCarNum);
+    game.Run(1.5);
+    ExpectInView("PackUI");
+    EXPECT_THAT(SignsOutOfPlace(), IsEmpty());
+    const bool tooWide = GetParam().screen == glm::ivec2(1080, 2400);
+    EXPECT_NEAR(CameraCTR::Instance().OrSize, tooWide ? narrowest + 5 : narrowest, 0.01f)
+        << "widened by a step where needed";
 }
 
 TEST_P(FramingTest, TheUpgradeSheetHoldsItsAreaWithTheSignsClearAndLeavesThemInPlace)

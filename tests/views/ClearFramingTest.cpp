@@ -107,9 +107,40 @@ TEST(ClearFramingTest, ARestLeavesTheSignsWholeOrElseOnlyClear)
     for (const auto& [other, expected] : {std::pair{Sign(-3, 100), Vec2(5, 0)}, {Wide, Vec2(0, -7)}}) {
         const FramingProblem problem{
             .screen = Screen, .bars = Bars, .framed = middle, .others = {&other, 1}, .margin = 2};
-        const std::optional<Vec2> shift = ShiftToRest(problem, {0, 0});
-        ASSERT_TRUE(shift) << "for a sign of " << other.Size().x << " px";
-        EXPECT_THAT(*shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
+        const std::optional<ZoomedShift> rest = ShiftToRest(problem, {0, 0});
+        ASSERT_TRUE(rest) << "for a sign of " << other.Size().x << " px";
+        EXPECT_THAT(rest->shift, IsNear(expected, 0.001f)) << "for a sign of " << other.Size().x << " px";
+        EXPECT_EQ(rest->scale, 1);
+    }
+}
+
+TEST(ClearFramingTest, ARestKeepsWithinItsOutlineAndWidensTheZoomBeforeItCutsASign)
+{
+    const Vec2 diamond[] = {{0, -10}, {10, 0}, {0, 10}, {-10, 0}};
+    const Vec2 leftOfWhole[] = {{-10, -10}, {4, -10}, {4, 10}, {-10, 10}}; // a sign cut by the left edge stays so
+    const Box cut = Sign(-3, 100);
+    const struct {
+        const char* what;
+        std::span<const Vec2> within;
+        std::span<const Box> others;
+        Vec2 wanted;
+        std::vector<float> wider;
+        Vec2 shift;
+        float scale;
+    } cases[] = {
+        {"a wish beyond the outline comes to its corner", diamond, {}, {20, 0}, {}, {10, 0}, 1},
+        {"or to the nearest point of a slanted side", diamond, {}, {10, 10}, {}, {5, 5}, 1},
+        {"a cut sign comes whole where the outline lets it", diamond, {&cut, 1}, {0, 0}, {2}, {5, 0}, 1},
+        {"or else at a wider zoom", leftOfWhole, {&cut, 1}, {0, 0}, {1.02f, 2}, {0, 0}, 2},
+        {"and is only clear with none", leftOfWhole, {&cut, 1}, {0, 0}, {}, {0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        const FramingProblem problem{
+            .screen = Screen, .bars = Bars, .others = c.others, .margin = 2, .within = c.within};
+        const std::optional<ZoomedShift> rest = ShiftToRest(problem, c.wanted, c.wider);
+        ASSERT_TRUE(rest) << c.what;
+        EXPECT_THAT(rest->shift, IsNear(c.shift, 0.001f)) << c.what;
+        EXPECT_FLOAT_EQ(rest->scale, c.scale) << c.what;
     }
 }
 

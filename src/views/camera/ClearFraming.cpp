@@ -87,33 +87,61 @@ public:
         return across;
     }
 
-    /// The free shift along y nearest to `wanted` with the shift `x` along x; nothing when every shift is forbidden.
-    std::optional<float> NearestFree(float x, float wanted) const
+    /// The free shift along y nearest to `wanted` with the shift `x` along x, between `lowest` and `highest`; nothing
+    /// when every shift there is forbidden.
+    std::optional<float> NearestFree(float x, float wanted, float lowest = -Unlimited, float highest = Unlimited) const
     {
-        // The boxes over x, taken by their lower edge, join into runs, between which the shifts are free.
+        // The boxes over x, taken by their lower edge, join into runs, between which the shifts are free. Below the
+        // lowest and above the highest two more runs forbid every shift.
         float before = -Unlimited;                 // where the run before the present one stops covering
         float low = -Unlimited, high = -Unlimited; // the present run's edges
-        bool started = false;
+        bool started = std::isfinite(lowest);
+        if (started)
+            high = lowest;
+        bool topAdded = !std::isfinite(highest);
+        std::optional<float> found;
+        // Takes the next box over x; true once the shift is found.
+        const auto next = [&](float bottom, float top) {
+            if (started && bottom + Tolerance < high - Tolerance) {
+                high = std::max(high, top);
+                return false;
+            }
+            if (started && Inside(low, high, wanted)) {
+                found = Nearer(wanted, std::max(low, before), std::min(high, bottom + Tolerance));
+                return true;
+            }
+            if (bottom + Tolerance >= wanted) {
+                found = wanted; // the runs from here on lie above it
+                return true;
+            }
+            before = high - Tolerance;
+            low = bottom;
+            high = top;
+            started = true;
+            return false;
+        };
         for (const Box& box : boxes) {
             if (!Inside(box.min.x, box.max.x, x))
                 continue;
-            if (started && box.min.y + Tolerance < high - Tolerance) {
-                high = std::max(high, box.max.y);
-                continue;
+            if (!topAdded && highest <= box.min.y) {
+                topAdded = true;
+                if (next(highest, Unlimited))
+                    return found;
             }
-            if (started && Inside(low, high, wanted))
-                return Nearer(wanted, std::max(low, before), std::min(high, box.min.y + Tolerance));
-            if (box.min.y + Tolerance >= wanted)
-                return wanted; // the runs from here on lie above it
-            before = high - Tolerance;
-            low = box.min.y;
-            high = box.max.y;
-            started = true;
+            if (next(box.min.y, box.max.y))
+                return found;
         }
+        if (!topAdded && next(highest, Unlimited))
+            return found;
         if (started && Inside(low, high, wanted))
             return Nearer(wanted, std::max(low, before), high);
         return wanted;
     }
+
+    /// Whether a shift along x may lie there: inside the span that a box may still forbid something in.
+    bool Reaches(float x) const { return reach.min.x <= x && x <= reach.max.x; }
+
+    const std::vector<Box>& Boxes() const { return boxes; }
 
 private:
     void Add(const std::optional<Box>& box)
@@ -149,6 +177,42 @@ private:
     Box reach{Vec2(-Unlimited), Vec2(Unlimited)}; // the shifts where a box may still forbid something
 };
 
+/// The span along y of the convex outline over `x`; nothing where it does not reach.
+std::optional<std::pair<float, float>> SpanOver(std::span<const Vec2> outline, float x)
+{
+    float low = Unlimited, high = -Unlimited;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+            continue;
+        const float y = a.x == b.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        low = std::min({low, y, a.x == b.x ? b.y : y});
+        high = std::max({high, y, a.x == b.x ? b.y : y});
+    }
+    return low <= high ? std::optional(std::pair(low, high)) : std::nullopt;
+}
+
+/// The shifts along x at which a best shift that the outline bounds may lie, besides those at the edges of the
+/// boxes: where the outline has a corner, comes nearest to `wanted`, or crosses the lower or upper edge of a box.
+void AddOutlineAcross(std::span<const Vec2> outline, const std::vector<Box>& boxes, Vec2 wanted,
+                      std::vector<float>& across)
+{
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()], side = b - a;
+        across.push_back(a.x);
+        if (const float length = glm::dot(side, side); length > 0)
+            across.push_back(a.x + side.x * glm::clamp(glm::dot(wanted - a, side) / length, 0.f, 1.f));
+        if (a.y == b.y)
+            continue;
+        for (const Box& box : boxes) {
+            for (const float y : {box.min.y, box.max.y}) {
+                if (std::isfinite(y) && std::min(a.y, b.y) <= y && y <= std::max(a.y, b.y))
+                    across.push_back(a.x + side.x * (y - a.y) / side.y);
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
@@ -157,7 +221,14 @@ std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
     // shift nearest to the one wanted. The shifts along x are tried outward from the one wanted, until they lie
     // further from it than the best found.
     const Forbidden forbidden(problem);
-    const std::vector<float> across = forbidden.Across(wanted.x);
+    std::vector<float> across = forbidden.Across(wanted.x);
+    const std::span<const Vec2> within = problem.within;
+    if (!within.empty()) {
+        AddOutlineAcross(within, forbidden.Boxes(), wanted, across);
+        std::erase_if(across, [&](float x) { return !forbidden.Reaches(x) && x != wanted.x; });
+        std::ranges::sort(across);
+        across.erase(std::unique(across.begin(), across.end()), across.end());
+    }
     // Positions in `across`: the next to try on the left (one past it) and on the right.
     auto left = std::ranges::lower_bound(across, wanted.x) - across.begin(), right = left;
     const auto count = std::ssize(across);
@@ -169,7 +240,10 @@ std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
         const float distance = (x - wanted.x) * (x - wanted.x);
         if (distance >= bestDistance)
             break;
-        if (const std::optional<float> y = forbidden.NearestFree(x, wanted.y)) {
+        const auto span = within.empty() ? std::optional(std::pair(-Unlimited, Unlimited)) : SpanOver(within, x);
+        if (!span)
+            continue;
+        if (const std::optional<float> y = forbidden.NearestFree(x, wanted.y, span->first, span->second)) {
             const Vec2 shift(x, *y), away = shift - wanted;
             if (const float d = glm::dot(away, away); d < bestDistance) {
                 best = shift;
@@ -180,13 +254,38 @@ std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted)
     return best;
 }
 
-std::optional<Vec2> ShiftToRest(FramingProblem problem, Vec2 wanted)
+std::optional<ZoomedShift> ShiftToRest(const FramingProblem& problem, Vec2 wanted, std::span<const float> widerScales)
 {
-    problem.othersWhole = true;
-    if (const std::optional<Vec2> shift = ClearShift(problem, wanted))
-        return shift;
-    problem.othersWhole = false;
-    return ClearShift(problem, wanted);
+    // At a zoom that shows `scale` times as much, all of it, the signs, the shifts and the outline they keep within
+    // too, shrinks towards the middle of the screen, where the camera looks. The bars stay as they are.
+    const Vec2 middle = problem.screen.Centre();
+    const auto at = [&](float scale, bool whole) -> std::optional<ZoomedShift> {
+        FramingProblem zoomed = problem;
+        zoomed.othersWhole = whole;
+        if (scale == 1) {
+            const std::optional<Vec2> shift = ClearShift(zoomed, wanted);
+            return shift ? std::optional(ZoomedShift{*shift}) : std::nullopt;
+        }
+        const auto shrunk = [&](const Box& box) {
+            return Box{middle + (box.min - middle) / scale, middle + (box.max - middle) / scale};
+        };
+        std::vector<Box> others;
+        std::ranges::transform(problem.others, std::back_inserter(others), shrunk);
+        std::vector<Vec2> within;
+        std::ranges::transform(problem.within, std::back_inserter(within), [&](Vec2 corner) { return corner / scale; });
+        zoomed.framed = problem.framed ? std::optional(shrunk(*problem.framed)) : std::nullopt;
+        zoomed.others = others;
+        zoomed.within = within;
+        const std::optional<Vec2> shift = ClearShift(zoomed, wanted / scale);
+        return shift ? std::optional(ZoomedShift{*shift * scale, scale}) : std::nullopt;
+    };
+    if (std::optional<ZoomedShift> found = at(1, true))
+        return found;
+    for (const float scale : widerScales) {
+        if (std::optional<ZoomedShift> found = at(scale, true))
+            return found;
+    }
+    return at(1, false);
 }
 
 StationHold HoldStation(const StationScene& scene, std::span<const float> widerScales)

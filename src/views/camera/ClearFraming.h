@@ -25,14 +25,25 @@ struct FramingProblem {
     /// may go under it.
     std::span<const Box> covers;
     float margin = 0; ///< pixels kept between a sign and a bar or the screen's edge
+    /// The corners, in order, of the convex outline that the shift must keep within, as where the camera may rest
+    /// bounds it; none: any shift.
+    std::span<const Vec2> within;
 };
 
 /// The shift of everything on the screen, nearest to `wanted`, that solves the problem; nothing when none does.
 std::optional<Vec2> ClearShift(const FramingProblem& problem, Vec2 wanted);
 
-/// The shift nearest to `wanted` that leaves every other sign whole on the screen or wholly off it, or where some sign
-/// can only be cut by an edge, only clear of the bars; the problem says nothing of whole signs.
-std::optional<Vec2> ShiftToRest(FramingProblem problem, Vec2 wanted);
+/// A shift of everything on the screen as it stands now, at a zoom that shows `scale` times as much as now.
+struct ZoomedShift {
+    Vec2 shift;
+    float scale = 1;
+};
+
+/// The shift nearest to `wanted` that leaves every other sign whole on the screen or wholly off it: at the present
+/// zoom, or else at the first of the wider ones, given by how many times as much as now they show. Where some sign
+/// can only be cut by an edge, only clear of the bars at the present zoom. The problem says nothing of whole signs.
+std::optional<ZoomedShift> ShiftToRest(const FramingProblem& problem, Vec2 wanted,
+                                       std::span<const float> widerScales = {});
 
 /// A station to hold on the screen, with the signs about it, as the screen stands now.
 struct StationScene {

@@ -31,6 +31,17 @@ std::pair<std::optional<Box>, std::vector<Box>> SignBoxes(const FactoryUI& ui, s
     return {framedBox, std::move(others)};
 }
 
+/// The wider zooms to try, 5 apart up to the widest, as the camera shows them: an orthographic one shows as much more
+/// as it is larger.
+std::vector<float> WiderScales(const Camera& camera, float widestZoom)
+{
+    const float zoom = camera.orthographic ? camera.size : 0;
+    std::vector<float> wider;
+    for (float step = zoom + ZoomStep; zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep)
+        wider.push_back(std::min(step, widestZoom) / zoom);
+    return wider;
+}
+
 } // namespace
 
 std::vector<Box> BarsInView(std::vector<Box> bars, std::span<const Box> covered, const Box& screen)
@@ -70,13 +81,8 @@ std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::opti
                              .covers = covered,
                              .margin = SignMargin * screen.max.y,
                              .wanted = wantedRate ? std::optional(*wantedRate * screen.max) : std::nullopt};
-    // Wider zooms, up to the widest, as the camera shows them: an orthographic one shows as much more as it is larger.
-    const float zoom = camera->orthographic ? camera->size : 0;
-    std::vector<float> wider;
-    for (float step = zoom + ZoomStep; zoom > 0 && step < widestZoom + ZoomStep; step += ZoomStep)
-        wider.push_back(std::min(step, widestZoom) / zoom);
-    const StationHold hold = HoldStation(scene, wider);
-    return ClearView{hold.at / screen.max, zoom * hold.scale};
+    const StationHold hold = HoldStation(scene, WiderScales(*camera, widestZoom));
+    return ClearView{hold.at / screen.max, (camera->orthographic ? camera->size : 0) * hold.scale};
 }
 
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
@@ -91,23 +97,34 @@ bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor)
         return false;
     const Box screen{Vec2(0), Screen::Size()};
     const std::vector<Box> reaching = BarsInView(bars, {}, screen);
-    // Where the camera glides to, everything on the screen has moved as the ground under the anchor does.
-    const Vec3 ground(anchor.x, 0, anchor.z);
+    CameraCTR& control = CameraCTR::Instance();
+    // Wherever the camera goes, everything on the screen moves as the ground under the anchor does.
+    const Vec3 ground(anchor.x, 0, anchor.z), position = camera->Object().Position();
     const Vec2 now(camera->WorldToScreen(ground));
-    const Vec3 glide = CameraCTR::Instance().targetPos - camera->Object().Position();
-    const Vec2 heading = Vec2(camera->WorldToScreen(ground - Vec3(glide.x, 0, glide.z))) - now;
-    // Every sign clear of the bars and whole or off the screen; where some sign can only be cut by an edge, every sign
-    // clear. What stands in the middle of the screen where the camera comes to rest stays on the screen, so that the
-    // view is never thrown off to where no sign shows at all.
-    const Vec2 middle = screen.Centre() - heading;
-    const std::optional<Vec2> shift = ShiftToRest({.screen = screen,
-                                                   .bars = reaching,
-                                                   .framed = Box::Around(middle, Vec2(0)),
-                                                   .others = others,
-                                                   .margin = SignMargin * screen.max.y},
-                                                  heading);
-    if (shift && *shift != heading)
-        CameraCTR::Instance().FocusMove(ground, (now + *shift) / screen.max);
+    const auto shiftTo = [&](Vec2 place) {
+        return Vec2(camera->WorldToScreen(ground - Vec3(place.x - position.x, 0, place.y - position.z))) - now;
+    };
+    const Vec2 heading = shiftTo({control.targetPos.x, control.targetPos.z});
+    // The camera rests where a drag would leave it, so that no later touch of the scene pulls it back by itself.
+    std::vector<Vec2> within;
+    if (control.EnableViewBlockRange)
+        std::ranges::transform(control.N, std::back_inserter(within), shiftTo);
+    // Every sign clear of the bars and whole or off the screen, at the present zoom or a wider one; where some sign
+    // can only be cut by an edge, every sign clear. What stands in the middle of the screen where the camera comes to
+    // rest stays on the screen, so that the view is never thrown off to where no sign shows at all.
+    FramingProblem problem{.screen = screen,
+                           .bars = reaching,
+                           .framed = Box::Around(screen.Centre() - heading, Vec2(0)),
+                           .others = others,
+                           .margin = SignMargin * screen.max.y,
+                           .within = within};
+    std::optional<ZoomedShift> rest = ShiftToRest(problem, heading, WiderScales(*camera, control.maxGraphicSize));
+    if (!rest) // as near as the bounds let it come
+        rest = ZoomedShift{ClearShift({.screen = screen, .within = within}, heading).value_or(heading)};
+    if (rest->shift != heading)
+        control.FocusMove(ground, (now + rest->shift) / screen.max);
+    if (rest->scale > 1)
+        control.OrSize = camera->size * rest->scale;
     return true;
 }
 

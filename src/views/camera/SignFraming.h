@@ -35,7 +35,9 @@ std::optional<ClearView> ClearRate(const FactoryUI& signs, Vec3 point, std::opti
                                    float widestZoom = 0);
 
 /// Moves where the camera comes to rest, where it looks at the ground under `anchor`, only as far as it takes for the
-/// signs to stand clear of the main screen's bars. False, and nothing done, until the interface has been laid out once.
+/// signs to stand clear of the main screen's bars, each whole or off the screen where the present zoom or a wider one
+/// allows, and into the bounds that a drag keeps, so that no touch moves it from there. False, and nothing done, until
+/// the interface has been laid out once.
 bool FrameClearOfBars(const FactoryUI& signs, Vec3 anchor);
 
 } // namespace tide
