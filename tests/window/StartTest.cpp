@@ -55,6 +55,7 @@ TEST_F(StartTest, EndsAsItWouldWhenItsOutputCannotBeWritten)
         {"a mistake in the options", R"(exec "$0" --bogus 2>/dev/full)", 2, false},
         {"the version", R"(exec "$0" --version >/dev/full 2>/dev/full)", 1, false},
         {"no display", R"(unset DISPLAY; exec "$0" --save-dir "$1" 2>/dev/full)", 1, false},
+        {"a display that is gone", R"(DISPLAY=:9999 exec "$0" --save-dir "$1" 2>/dev/full)", 1, false}, // no box opens
         {"an unusable save folder", R"(exec "$0" --save-dir "$1/a file" 2>/dev/full)", 1, true},
     };
     for (const Start& start : starts) {
