@@ -82,8 +82,8 @@ void RunApart(const std::function<void()>& task)
     }
     // A starter may have left SIGCHLD ignored, which is handed on across exec; the system would then reap the copy,
     // and the box's own process inside it, out of sight of any wait.
-    struct sigaction childDefault {
-    }, childBefore{};
+    struct sigaction childDefault {};
+    struct sigaction childBefore {};
     childDefault.sa_handler = SIG_DFL;
     sigemptyset(&childDefault.sa_mask);
     sigaction(SIGCHLD, &childDefault, &childBefore);
