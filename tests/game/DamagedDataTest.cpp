@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <limits>
 #include <regex>
 
 namespace tide {
@@ -47,7 +48,7 @@ std::string RecordOf(const std::string& key)
     return found[0] == "Assign" ? "Mgr" : found[0] == "DoubleLastDate" ? "Chest" : found.str();
 }
 
-class DamagedSave : public GameTest, public testing::WithParamInterface<Damage> {
+class SaveTest : public GameTest {
 protected:
     /// What the save holds once the game has started on `save`.
     Save StartOn(const Save& save)
@@ -61,6 +62,8 @@ protected:
         return Preferences::All();
     }
 };
+
+class DamagedSave : public SaveTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSave, PlaysOnAndKeepsTheOtherValues)
 {
@@ -114,6 +117,29 @@ TEST_P(DamagedSave, StillSellsAndDeliversOrders)
         EXPECT_GT(Cash(), 0);
         EXPECT_LT(Factory().orderLeftInfo.HasBox(), 10);
     }
+}
+
+// A lift's bin put back at the most it may hold is full, and pours before it takes another piece: the grabbers in
+// flight do not carry it past, and the next start finds nothing to mend.
+TEST_F(SaveTest, ALiftsBinMendedToItsCeilingIsNotCarriedPastIt)
+{
+    StartPlaying();
+    Raise(LVProfitType::LiftUnlock, 1);
+    game.Quit();
+    Save damaged = Preferences::All();
+    damaged["1_0_LiftMachineStore"] = std::numeric_limits<int>::max();
+    const auto bin = [] { return Factory().liftMachineInfoCTR.LiftMachineInfos.front().Store(); };
+    StartOn(damaged);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("1_0_LiftMachineStore")));
+    const int ceiling = bin();
+    int most = ceiling;
+    game.RunUntil([&] { return (most = std::max(most, bin())) > ceiling; }, 12, 1.f / 3);
+    EXPECT_EQ(most, ceiling);
+    EXPECT_LT(bin(), ceiling) << "it pours";
+
+    game.Quit();
+    StartOn(Preferences::All());
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, DamagedSave, testing::ValuesIn(Damages),

@@ -237,7 +237,7 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
 TEST_F(WindowTest, EndsWithItsMessageBoxOnASignalWhileTheBoxWaits)
 {
     save.Write("a file", "");
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
         SCOPED_TRACE(sigabbrev_np(signal));
         Process game({GAME_PROGRAM, "--save-dir", save.Path() + "/a file"});
         ASSERT_TRUE(desktop.SeesMessageBox());

@@ -24,6 +24,12 @@ namespace {
 
 constexpr int MistakenCommandLine = 2; // the exit status, as of most programs
 
+/// Writes a line to standard error. One that cannot be written, as into a full disk, is let go: the exit status tells.
+void Tell(const std::string& line)
+{
+    std::fputs(line.c_str(), stderr);
+}
+
 /// Takes everything down in order, however the run ends.
 struct Teardown {
     ~Teardown()
@@ -52,7 +58,7 @@ int Answer(const Application& application, const std::string& text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
         return EXIT_SUCCESS;
-    fmt::print(stderr, "{}: cannot write to standard output: {}\n", application.name, std::strerror(errno));
+    Tell(fmt::format("{}: cannot write to standard output: {}\n", application.name, std::strerror(errno)));
     return EXIT_FAILURE;
 }
 
@@ -63,8 +69,9 @@ bool Play(const Application& application, const Options& options, LogFile& log)
     Assets::SetFolder(FindAssetFolder(application.installedAssets));
     const std::string saveFolder =
         options.saveFolder.empty() ? DefaultSaveFolder(application.name) : options.saveFolder;
-    Preferences::Open(saveFolder);
-    log.Open(saveFolder); // once the folder is locked, so that the log of another copy is left alone
+    // Once the folder is locked, so that the log of another copy is left alone, and before the save is read, so that
+    // a save that cannot be read is told there too.
+    Preferences::Open(saveFolder, [&] { log.Open(saveFolder); });
 
     SDL_SetHint(SDL_HINT_APP_NAME, application.title.c_str());
     GlWindow window(application.title);
@@ -108,10 +115,10 @@ try {
     return Play(application, options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const Options::Mistake& mistake) {
     // Made at a terminal or in a script, where a message box would only hold things up.
-    fmt::print(stderr, "{}: {} (try --help)\n", application.name, mistake.what());
+    Tell(fmt::format("{}: {} (try --help)\n", application.name, mistake.what()));
     return MistakenCommandLine;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", application.name, error.what());
+    Tell(fmt::format("{}: {}\n", application.name, error.what()));
     ShowStartFailure(application, error.what());
     return EXIT_FAILURE;
 }

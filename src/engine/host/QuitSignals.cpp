@@ -1,6 +1,7 @@
 #include "engine/host/QuitSignals.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,16 @@ void OnSignal(int signal)
 {
     int none = 0;
     come.compare_exchange_strong(none, signal);
+}
+
+/// Set in the copy of `RunApart`, as the signal that it gets when the game ends.
+constexpr int GameEnded = SIGUSR2;
+
+/// Ends the copy's whole group, and so the processes that the task started too, such as a box's own process, which a
+/// death signal of their own would not reach.
+void OnGameEnded(int)
+{
+    kill(0, SIGKILL);
 }
 
 /// Ends the game by the signal, as its default action does, with the signal mask as it was before the wait.
@@ -69,19 +80,36 @@ void RunApart(const std::function<void()>& task)
         if (sigaction(signal, nullptr, &present) == 0 && present.sa_handler == OnSignal)
             sigaddset(&waited, signal);
     }
+    // A starter may have left SIGCHLD ignored, which is handed on across exec; the system would then reap the copy,
+    // and the box's own process inside it, out of sight of any wait.
+    struct sigaction childDefault {};
+    struct sigaction childBefore {};
+    childDefault.sa_handler = SIG_DFL;
+    sigemptyset(&childDefault.sa_mask);
+    sigaction(SIGCHLD, &childDefault, &childBefore);
     // Blocked before the copy is made, so that a signal which comes meanwhile waits to be taken below.
     sigset_t before;
     pthread_sigmask(SIG_BLOCK, &waited, &before);
+    const pid_t game = getpid();
     const pid_t apart = come ? -1 : (std::fflush(nullptr), fork());
     if (apart == 0) {
         setpgid(0, 0); // what the task starts belongs to its group, and ends with it
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        struct sigaction ended {};
+        ended.sa_handler = OnGameEnded;
+        sigemptyset(&ended.sa_mask);
+        sigaction(GameEnded, &ended, nullptr);
+        prctl(PR_SET_PDEATHSIG, GameEnded);
+        if (getppid() != game) // it ended before the death signal was set
+            kill(0, SIGKILL);
+        sigset_t mask = before;
+        sigdelset(&mask, GameEnded);
+        pthread_sigmask(SIG_SETMASK, &mask, nullptr);
         task();
         _exit(EXIT_SUCCESS);
     }
     if (apart < 0) {
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        sigaction(SIGCHLD, &childBefore, nullptr);
         return;
     }
     setpgid(apart, apart); // in case the copy has not run yet
@@ -90,7 +118,7 @@ void RunApart(const std::function<void()>& task)
         // A signal that another thread took is seen through `come` within a tick.
         constexpr timespec Tick{.tv_sec = 0, .tv_nsec = 100'000'000};
         const int taken = sigtimedwait(&waited, nullptr, &Tick);
-        if (waitpid(apart, nullptr, WNOHANG) == apart)
+        if (const pid_t ended = waitpid(apart, nullptr, WNOHANG); ended == apart || (ended < 0 && errno == ECHILD))
             break;
         const int signal = taken > 0 && taken != SIGCHLD ? taken : come.load();
         if (signal != 0) {
@@ -100,6 +128,7 @@ void RunApart(const std::function<void()>& task)
         }
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGCHLD, &childBefore, nullptr);
 }
 
 } // namespace tide::QuitSignals

@@ -15,7 +15,7 @@ bool HaveCome();
 /// Runs `task` in a copy of the process, in a process group of its own, and waits until it ends: for a wait that no
 /// quit of the game's can end, such as a message box. Where one of the caught signals comes first, the copy's group (a
 /// box's own process too) is ended, and then the game at once, by that signal. Where one came already, or no copy can
-/// be made, the task is not run.
+/// be made, the task is not run. The copy's group ends with the game too, however the game ends, a kill among them.
 void RunApart(const std::function<void()>& task);
 
 } // namespace tide::QuitSignals

@@ -152,7 +152,7 @@ std::map<std::string, Preferences::Value> Preferences::All()
     return all;
 }
 
-void Preferences::Open(const std::string& folder)
+void Preferences::Open(const std::string& folder, const std::function<void()>& locked)
 {
     Store& store = Store::Instance();
     openStore = nullptr;
@@ -160,6 +160,8 @@ void Preferences::Open(const std::string& folder)
     store.flushError = 0;
     store.folder.emplace(folder);
     try {
+        if (locked)
+            locked();
         const SaveFolder::Loaded loaded = store.folder->Load(store.table);
         store.changed = !loaded.fromSave;
         store.lostSave = loaded.lost;

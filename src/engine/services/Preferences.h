@@ -1,6 +1,7 @@
 // The key-value store that holds everything the game remembers between runs. See docs/save-file.md.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ public:
     static void DeleteAll();
     static std::map<std::string, Value> All();
 
-    /// Locks the folder, creating it if need be, and replaces the values in memory by the save in it.
-    /// Throws if the folder cannot be used or another copy of the game holds it.
-    static void Open(const std::string& folder);
+    /// Locks the folder, creating it if need be, calls `locked` if given, and replaces the values in memory by the save
+    /// in it. Throws if the folder cannot be used or another copy of the game holds it, or the save cannot be read.
+    static void Open(const std::string& folder, const std::function<void()>& locked = {});
 
     /// Writes the values to disk if any has changed. A failure is logged, once until a flush works again, and tried
     /// again by FlushWhenDue.

@@ -18,6 +18,8 @@ float Swing(LiftMachineInfo& lift, float seconds)
     return lift.PullRotateProcess = std::clamp(lift.PullRotateProcess + seconds / SwingTime, 0.f, 1.f);
 }
 
+class InMoveOut;
+
 /// Off screen every grabber brings one piece for each cycle of its animation.
 class InGrab final : public LiftState {
 public:
@@ -26,6 +28,12 @@ public:
 
     void StateUpdate(float mul) override
     {
+        // A bin that was full when the game started pours before it takes more, as a bin filled in play does: a
+        // batch on top of a store at its ceiling would carry it past.
+        if (unit.Store() >= unit.MaxStore()) {
+            unit.SetData<InMoveOut>();
+            return;
+        }
         if (unit.factoryInfo.IsOnScreen())
             return;
         GrapProcess += Time::Delta() * mul;
