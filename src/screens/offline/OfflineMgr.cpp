@@ -48,20 +48,33 @@ void OfflineMgr::Init()
 
 void OfflineMgr::OnPause(bool pause)
 {
-    const bool wasAway = std::exchange(away, pause);
-    lastLook = WallClock::RealSeconds(); // the time away is no frame's
-    if (!hasInit || MonetisationHooks::Instance().inGuide())
-        return;
-    if (!pause)
-        Resume();
-    else if (!wasAway) // quitting from the background must not cut the absence short
-        StampNow();
+    GoAway(pause, false);
 }
 
 void OfflineMgr::OnQuit()
 {
-    OnPause(true);
     PayUncollected();
+    GoAway(true, true);
+}
+
+void OfflineMgr::GoAway(bool pause, bool quitting)
+{
+    const bool wasAway = std::exchange(away, pause);
+    // Real time in which no frame ran before the focus went or the game quits is time away, which the stamp below
+    // would otherwise take for time lived. Time away with the focus lost is measured on its return.
+    const bool stalled = SinceLastLook() > AbsentAfter && !wasAway;
+    if (!hasInit || MonetisationHooks::Instance().inGuide())
+        return;
+    if (!pause || stalled)
+        Resume(quitting);
+    else if (!wasAway) // quitting from the background must not cut the absence short
+        StampNow();
+}
+
+double OfflineMgr::SinceLastLook()
+{
+    const double real = WallClock::RealSeconds();
+    return real - std::exchange(lastLook, real);
 }
 
 double OfflineMgr::TakeReward()
@@ -72,7 +85,7 @@ double OfflineMgr::TakeReward()
     return cash;
 }
 
-void OfflineMgr::Resume()
+void OfflineMgr::Resume(bool quitting)
 {
     if (std::exchange(owedFromLastRun, false))
         PayUncollected();
@@ -91,15 +104,15 @@ void OfflineMgr::Resume()
     uncollected.realTime += realTime;
     uncollected.capped |= paidTime == MaxOffSeconds;
     LocalSave::SetDouble(UncollectedKey, uncollected.cash);
-    OfflineWindow::OpenWindow();
+    if (!quitting) // else it waits in the save, as after a kill, and the next start pays it
+        OfflineWindow::OpenWindow();
 }
 
 void OfflineMgr::Update()
 {
     if (!hasInit || away)
         return;
-    const double real = WallClock::RealSeconds();
-    const double sinceLastFrame = real - std::exchange(lastLook, real);
+    const double sinceLastFrame = SinceLastLook();
     if (sinceLastFrame > AbsentAfter) {
         if (!MonetisationHooks::Instance().inGuide())
             Resume();
