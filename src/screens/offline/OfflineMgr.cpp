@@ -53,8 +53,17 @@ void OfflineMgr::OnPause(bool pause)
 
 void OfflineMgr::OnQuit()
 {
-    PayUncollected();
+    // The stamp comes before the payment, which a fault may cut short. What a stall just before the quit earns stays
+    // in the save, as after a kill, for the next start to pay.
+    owedFromLastRun = false; // paid here with the rest of the offer
+    const double offered = uncollected.cash;
     GoAway(true, true);
+    if (offered <= 0)
+        return;
+    const WholeStep step; // the cash leaves the offer and enters the purse together
+    uncollected.cash -= offered;
+    LocalSave::SetDouble(UncollectedKey, uncollected.cash);
+    CurrencyMgr::Instance().AddCoin(offered);
 }
 
 void OfflineMgr::GoAway(bool pause, bool quitting)
