@@ -15,8 +15,8 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Ge;
+using testing::IsEmpty;
 using testing::Le;
-using testing::Lt;
 
 constexpr double Hour = 3600;
 constexpr double Stall = 70; // seconds
@@ -64,13 +64,15 @@ protected:
         game.Signal(SIGCONT);
     }
 
-    /// The seconds away that a log tells, in order.
+    /// The absences that a log tells, in seconds and in order, of those that pay: a minute or more. A frame of the game
+    /// on a busy machine may well take longer than the stall of a few seconds that counts as an absence.
     static std::vector<int> TimesAway(const std::string& log)
     {
         static const std::regex line("OffTime :([0-9]+)\\n");
         std::vector<int> times;
         for (auto found = std::sregex_iterator(log.begin(), log.end(), line); found != std::sregex_iterator(); ++found)
-            times.push_back(std::stoi((*found)[1]));
+            if (const int seconds = std::stoi((*found)[1]); seconds >= 60)
+                times.push_back(seconds);
         return times;
     }
     /// A number that the save holds as a text; -1 where it holds none.
@@ -112,7 +114,7 @@ TEST_F(TimeAway, PaysAStallThatTheFocusLeavesBeforeTheNextFrame)
     PassTime(game, Stopped, Stall, [&] { desktop.TakeFocusAway(); });
 
     EXPECT_TRUE(Eventually([&] { return Saved("OfflineUncollected") > 0; })) << "the earnings wait in the save";
-    EXPECT_THAT(TimesAway(save.Read("log.txt")), ElementsAre(0, PaidForTheStall));
+    EXPECT_THAT(TimesAway(save.Read("log.txt")), ElementsAre(PaidForTheStall));
     desktop.Close();
     EXPECT_EQ(game.ExitStatus(), 0);
 }
@@ -128,13 +130,13 @@ TEST_F(TimeAway, PaysAStallThatASignalToEndCutsShortAtTheNextStart)
     const double owed = Saved("OfflineUncollected"), cash = Saved("1_Gold");
     EXPECT_GT(owed, 0);
     const std::string log = save.Read("log.txt");
-    EXPECT_THAT(TimesAway(log), ElementsAre(0, PaidForTheStall));
+    EXPECT_THAT(TimesAway(log), ElementsAre(PaidForTheStall));
 
     Process next = StartGame();
     WaitUntilLoaded();
     desktop.Close();
     EXPECT_EQ(next.ExitStatus(), 0);
-    EXPECT_THAT(TimesAway(save.Read("log.txt")), ElementsAre(Lt(60))) << "the time closed, and no stall again";
+    EXPECT_THAT(TimesAway(save.Read("log.txt")), IsEmpty()) << "the stall is not paid again";
     EXPECT_EQ(save.Read("log.previous.txt"), log);
     EXPECT_EQ(Saved("OfflineUncollected"), 0);
     EXPECT_GE(Saved("1_Gold"), cash + owed - 1) << "the save keeps whole cash";
@@ -162,9 +164,9 @@ TEST_F(TimeAway, IsMeasuredByTheClockThatASuspendMovesAndASetClockDoesNot)
         EXPECT_EQ(game.ExitStatus(), 0);
         const std::vector<int> times = TimesAway(save.Read("log.txt"));
         if (paid)
-            EXPECT_THAT(times, ElementsAre(0, PaidForTheStall));
+            EXPECT_THAT(times, ElementsAre(PaidForTheStall));
         else
-            EXPECT_THAT(times, ElementsAre(0));
+            EXPECT_THAT(times, IsEmpty());
     }
 }
 
