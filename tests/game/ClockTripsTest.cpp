@@ -1,6 +1,7 @@
 // The clock set back and forth, or wrong and then put right: nothing is paid twice and nothing stays locked for long.
 #include "engine/core/WallClock.h"
 #include "engine/services/Preferences.h"
+#include "framework/save/LocalSave.h"
 #include "framework/windows/WindowMgr.h"
 #include "monetisation/JqAdMgr.h"
 #include "monetisation/NotAdsMgr.h"
@@ -35,17 +36,26 @@ enum class Step {
 
 class ClockTrips : public GameTest {
 protected:
-    /// The seconds of income that the offline window pays on coming back after that long; 0 when it does not open.
+    /// The seconds of income that the offline window pays on coming back after that long, and what the quit left in the
+    /// save for the start to pay; 0 when neither pays.
     double ComeBack(double seconds, Step step = Step::Away)
     {
         const double before = OfflineMgr::Instance().Uncollected().cash;
+        double owed = 0;
         switch (step) {
         case Step::Away:
             game.Away(seconds);
             break;
-        case Step::Closed:
-            game.Restart(seconds);
+        case Step::Closed: {
+            const double cash = Cash();
+            game.Quit();
+            WallClock::Advance(seconds);
+            game.Reset();
+            owed = LocalSave::GetDouble("OfflineUncollected"); // as the save on disk holds it
+            game.Start();
+            EXPECT_GE(Cash(), cash + owed - 1) << "the start pays it"; // the save keeps whole cash
             break;
+        }
         case Step::Killed:
             Preferences::FlushWhenDue(Preferences::FlushDelay);
             game.Reset();
@@ -66,13 +76,14 @@ protected:
             break;
         }
         game.Run(Settled);
+        const double perSecond = FactoryMgr::Instance().CurPerSecondIncome() * OfflineMgr::RewardMul;
         if (!WindowMgr::IsOpen("OfflineWindow"))
-            return 0;
+            return owed / perSecond;
         const double offered = OfflineMgr::Instance().Uncollected().cash - before;
         game.Tap("Win_OfflineWindow/Root/bg/bg01/Btn_OK");
         game.Run(Landed);
         EXPECT_EQ(OfflineMgr::Instance().Uncollected().cash, 0);
-        return offered / (FactoryMgr::Instance().CurPerSecondIncome() * OfflineMgr::RewardMul);
+        return (owed + offered) / perSecond;
     }
 
     /// Starts again after that long, and signs if the window opens by itself. Returns whether it did.
@@ -162,6 +173,36 @@ TEST_F(ClockTrips, TheSameHourIsPaidOnceHoweverTheClockMoves)
         SCOPED_TRACE(trip.name);
         for (const auto& [away, earned, step] : trip.returns)
             EXPECT_NEAR(ComeBack(away, step), earned, Slack) << away;
+    }
+}
+
+// Real time in which no frame ran is an absence whatever looks at the time first after it: the next frame, a loss of
+// focus, or the quit, whose share waits in the save, as after a kill, and is paid once at the next start. An honest
+// absence after it still pays in full.
+TEST_F(ClockTrips, AStallIsPaidWhateverComesBeforeTheNextFrame)
+{
+    struct Stall {
+        const char* name;
+        double slept;
+        Return next; // the seconds earned count the stall's too
+    };
+    const Stall stalls[] = {
+        {"a frame", 8 * Hour, {1, 8 * Hour, Step::Played}},
+        {"a loss of focus", 8 * Hour, {120, 8 * Hour + 120}},
+        {"a loss of focus, under a minute", 58, {Hour, Hour}},
+        {"the quit", Hour, {600, Hour + 600, Step::Closed}},
+        {"the quit, after more than ten hours", 15 * Hour, {Hour, 11 * Hour, Step::Closed}},
+        {"the quit, under a minute", 58, {Hour, Hour, Step::Closed}},
+    };
+    Preferences::SetInt("SignInDay", 7);
+    StartPlaying();
+    for (const auto& [name, slept, next] : stalls) {
+        SCOPED_TRACE(name);
+        game.Run(Slack);
+        game.Sleep(slept);
+        EXPECT_NEAR(ComeBack(next.away, next.step), next.earned, Slack);
+        EXPECT_NEAR(ComeBack(Hour, Step::Killed), Hour, Slack) << "and nothing more";
+        EXPECT_NEAR(ComeBack(Hour, Step::Closed), Hour, Slack) << "and nothing more";
     }
 }
 

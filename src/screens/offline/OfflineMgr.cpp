@@ -48,20 +48,42 @@ void OfflineMgr::Init()
 
 void OfflineMgr::OnPause(bool pause)
 {
-    const bool wasAway = std::exchange(away, pause);
-    lastLook = WallClock::RealSeconds(); // the time away is no frame's
-    if (!hasInit || MonetisationHooks::Instance().inGuide())
-        return;
-    if (!pause)
-        Resume();
-    else if (!wasAway) // quitting from the background must not cut the absence short
-        StampNow();
+    GoAway(pause, false);
 }
 
 void OfflineMgr::OnQuit()
 {
-    OnPause(true);
-    PayUncollected();
+    // The stamp comes before the payment, which a fault may cut short. What a stall just before the quit earns stays
+    // in the save, as after a kill, for the next start to pay.
+    owedFromLastRun = false; // paid here with the rest of the offer
+    const double offered = uncollected.cash;
+    GoAway(true, true);
+    if (offered <= 0)
+        return;
+    const WholeStep step; // the cash leaves the offer and enters the purse together
+    uncollected.cash -= offered;
+    LocalSave::SetDouble(UncollectedKey, uncollected.cash);
+    CurrencyMgr::Instance().AddCoin(offered);
+}
+
+void OfflineMgr::GoAway(bool pause, bool quitting)
+{
+    const bool wasAway = std::exchange(away, pause);
+    // Real time in which no frame ran before the focus went or the game quits is time away, which the stamp below
+    // would otherwise take for time lived. Time away with the focus lost is measured on its return.
+    const bool stalled = SinceLastLook() > AbsentAfter && !wasAway;
+    if (!hasInit || MonetisationHooks::Instance().inGuide())
+        return;
+    if (!pause || stalled)
+        Resume(quitting);
+    else if (!wasAway) // quitting from the background must not cut the absence short
+        StampNow();
+}
+
+double OfflineMgr::SinceLastLook()
+{
+    const double real = WallClock::RealSeconds();
+    return real - std::exchange(lastLook, real);
 }
 
 double OfflineMgr::TakeReward()
@@ -72,7 +94,7 @@ double OfflineMgr::TakeReward()
     return cash;
 }
 
-void OfflineMgr::Resume()
+void OfflineMgr::Resume(bool quitting)
 {
     if (std::exchange(owedFromLastRun, false))
         PayUncollected();
@@ -91,15 +113,15 @@ void OfflineMgr::Resume()
     uncollected.realTime += realTime;
     uncollected.capped |= paidTime == MaxOffSeconds;
     LocalSave::SetDouble(UncollectedKey, uncollected.cash);
-    OfflineWindow::OpenWindow();
+    if (!quitting) // else it waits in the save, as after a kill, and the next start pays it
+        OfflineWindow::OpenWindow();
 }
 
 void OfflineMgr::Update()
 {
     if (!hasInit || away)
         return;
-    const double real = WallClock::RealSeconds();
-    const double sinceLastFrame = real - std::exchange(lastLook, real);
+    const double sinceLastFrame = SinceLastLook();
     if (sinceLastFrame > AbsentAfter) {
         if (!MonetisationHooks::Instance().inGuide())
             Resume();

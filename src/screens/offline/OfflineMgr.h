@@ -28,14 +28,16 @@ public:
     /// paid for the time it was played: each second, which the periodic flush then takes to disk.
     static constexpr std::int64_t LivedStampInterval = 1;
     /// Real seconds without a frame, beyond which the game was away although it kept its focus: the machine slept, the
-    /// game was stopped or the desktop froze. It is paid as a return of focus is.
+    /// game was stopped or the desktop froze. It is paid as a return of focus is, wherever real time is next looked at:
+    /// the next frame, a loss of focus or the quit. A shorter stall counts as played.
     static constexpr double AbsentAfter = 2;
 
     void Init();
 
     /// The game goes away (true), or comes back or starts to play (false), which may open the offline window.
     void OnPause(bool pause);
-    /// Like a pause, and pays what the window still offers, undoubled.
+    /// Like a pause, and pays what the window still offers, undoubled. What a stall just before earns waits in the save
+    /// and is paid at the next start.
     void OnQuit();
     /// Once a frame while playing.
     void Update();
@@ -51,7 +53,11 @@ private:
     /// of the wall clock alone thus pays nothing and costs no later absence; across runs the wall clock is all there
     /// is.
     std::int64_t Now() const;
-    void Resume();
+    void GoAway(bool pause, bool quitting);
+    /// Real seconds since real time was last looked at, which it now is.
+    double SinceLastLook();
+    /// Pays the time past the latest instant lived as an absence. At the quit no window opens.
+    void Resume(bool quitting = false);
     void StampNow();
     /// Moves the latest instant lived on to now or, while the clock stands behind it, by the time played since the last
     /// stamp. The first stamp sets it to now, wherever the clock stands.
