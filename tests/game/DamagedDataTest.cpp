@@ -119,27 +119,38 @@ TEST_P(DamagedSave, StillSellsAndDeliversOrders)
     }
 }
 
-// A lift's bin put back at the most it may hold is full, and pours before it takes another piece: the grabbers in
-// flight do not carry it past, and the next start finds nothing to mend.
-TEST_F(SaveTest, ALiftsBinMendedToItsCeilingIsNotCarriedPastIt)
+// A lift's bin above all that a save may hold is put back as a full bin, which pours at its next piece, as a bin that
+// was pouring when the game ended does. Neither the grabbers in flight on screen nor a batch off screen carry it past
+// what a save may hold, so a save made at its fullest is taken as it stands by the next start.
+TEST_F(SaveTest, ALiftsBinMendedFromADamagedSaveIsNeverCarriedPastWhatASaveMayHold)
 {
     StartPlaying();
-    Raise(LVProfitType::LiftUnlock, 1);
+    for (const int id : {1, 2})
+        Raise(LVProfitType::LiftUnlock, 1, Factory(id));
     game.Quit();
-    Save damaged = Preferences::All();
-    damaged["1_0_LiftMachineStore"] = std::numeric_limits<int>::max();
-    const auto bin = [] { return Factory().liftMachineInfoCTR.LiftMachineInfos.front().Store(); };
-    StartOn(damaged);
-    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("1_0_LiftMachineStore")));
-    const int ceiling = bin();
-    int most = ceiling;
-    game.RunUntil([&] { return (most = std::max(most, bin())) > ceiling; }, 12, 1.f / 3);
-    EXPECT_EQ(most, ceiling);
-    EXPECT_LT(bin(), ceiling) << "it pours";
+    const Save sound = Preferences::All();
+    for (const int id : {1, 2}) { // on screen, and off it
+        const std::string key = fmt::format("{}_0_LiftMachineStore", id);
+        SCOPED_TRACE(key);
+        Save damaged = sound;
+        damaged[key] = std::numeric_limits<int>::max();
+        StartOn(damaged);
+        EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr(key)));
+        const auto bin = [id] { return Factory(id).liftMachineInfoCTR.LiftMachineInfos.front().Store(); };
+        const int mended = bin();
+        int most = mended;
+        // Past one batch off screen, and on until the bin has poured.
+        EXPECT_TRUE(
+            game.RunUntil([&] { return (most = std::max(most, bin())) > mended && bin() < mended; }, 30, 1.f / 3))
+            << "it takes more and pours";
 
-    game.Quit();
-    StartOn(Preferences::All());
-    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+        game.Quit();
+        Save fullest = Preferences::All();
+        fullest[key] = most;
+        StartOn(fullest);
+        EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "the bin at its fullest, " << most;
+        EXPECT_EQ(bin(), most);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, DamagedSave, testing::ValuesIn(Damages),

@@ -18,9 +18,9 @@ void SavedInt::Set(int newValue)
     LocalSave::SetInt(key, value);
 }
 
-void SavedInt::KeepWithin(int low, int high)
+void SavedInt::KeepWithin(int low, int high, std::optional<int> putBack)
 {
-    const int kept = std::max(low, std::min(value, high));
+    const int kept = value > high ? putBack.value_or(high) : std::max(low, value);
     if (kept == value)
         return;
     Log::Error("The saved {} is {}, outside {} to {}; using {}", key, value, low, high, kept);

@@ -3,6 +3,7 @@
 
 #include "framework/save/LocalSave.h"
 
+#include <optional>
 #include <string>
 
 namespace tide {
@@ -21,8 +22,8 @@ public:
     void Set(int newValue);
 
     /// Logs a value outside `low` to `high`, which only a damaged save holds, and goes on with the nearer limit, which
-    /// it saves.
-    void KeepWithin(int low, int high);
+    /// it saves; above `high`, with `putBack` where it is given.
+    void KeepWithin(int low, int high, std::optional<int> putBack = {});
 
 private:
     std::string key;

@@ -18,8 +18,6 @@ float Swing(LiftMachineInfo& lift, float seconds)
     return lift.PullRotateProcess = std::clamp(lift.PullRotateProcess + seconds / SwingTime, 0.f, 1.f);
 }
 
-class InMoveOut;
-
 /// Off screen every grabber brings one piece for each cycle of its animation.
 class InGrab final : public LiftState {
 public:
@@ -28,12 +26,6 @@ public:
 
     void StateUpdate(float mul) override
     {
-        // A bin that was full when the game started pours before it takes more, as a bin filled in play does: a
-        // batch on top of a store at its ceiling would carry it past.
-        if (unit.Store() >= unit.MaxStore()) {
-            unit.SetData<InMoveOut>();
-            return;
-        }
         if (unit.factoryInfo.IsOnScreen())
             return;
         GrapProcess += Time::Delta() * mul;
@@ -120,9 +112,11 @@ LiftMachineInfo::LiftMachineInfo(int index, FactoryInfo& factory)
 {
     SetData<InGrab>();
 
-    // Cards do not count yet at start-up, so an honest store can be well above what the bin seems to hold.
+    // Cards do not count yet at start-up, so an honest store can be well above what the bin seems to hold. One above
+    // even that is put back as a full bin, which pours at its next piece: the grabbers in flight, or a batch off
+    // screen, then carry it nowhere near the ceiling, so the save that play makes of it is never told as damaged.
     constexpr int RoomForCards = 5;
-    store.KeepWithin(0, RoomForCards * (MaxStore() + HasGrabberNum()));
+    store.KeepWithin(0, RoomForCards * (MaxStore() + HasGrabberNum()), MaxStore());
     StoreObjType.resize(static_cast<std::size_t>(Store()));
     std::ranges::generate(StoreObjType, ModelNumbers::GetLiftGarbageIndex);
 }
