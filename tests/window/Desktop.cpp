@@ -59,12 +59,25 @@ Desktop::~Desktop()
 
 void Desktop::FindWindow(int width, int height)
 {
-    Process search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tidebrick$"});
-    if (search.ExitStatus() != 0)
+    // A search ends with an error where a window that it looks at goes meanwhile, as that of a game just ended.
+    std::string found;
+    Eventually([&] {
+        Process search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tidebrick$"});
+        found = search.ExitStatus() == 0 ? search.Output() : "";
+        return !found.empty();
+    });
+    if (found.empty())
         Fail("the game opens no window");
-    window = std::stoul(search.Output());
+    window = std::stoul(found);
     XMoveResizeWindow(display, window, 0, 0, width, height);
     XSync(display, False);
+}
+
+bool Desktop::HasSize(int width, int height) const
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.width == width &&
+           attributes.height == height;
 }
 
 void Desktop::Click(int x, int y) const

@@ -19,6 +19,8 @@ public:
 
     /// Waits for the game's window and gives it that size. The calls below act on it.
     void FindWindow(int width, int height);
+    /// Whether the window has that size now.
+    bool HasSize(int width, int height) const;
     /// Pixels from the window's top left.
     void Click(int x, int y) const;
     /// Waits until the window shows about that colour at that pixel. Returns whether it came.

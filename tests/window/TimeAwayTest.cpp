@@ -51,6 +51,7 @@ protected:
     {
         desktop.FindWindow(375, 667);
         ASSERT_TRUE(desktop.Sees(342, 32, {52, 149, 245})) << "it has loaded";
+        EXPECT_TRUE(desktop.HasSize(375, 667)) << "it keeps the size that it was given as soon as it showed";
     }
 
     /// Stops the game, moves its clocks on, does what comes meanwhile, and lets it go on.

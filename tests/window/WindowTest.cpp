@@ -47,6 +47,7 @@ protected:
     {
         desktop.FindWindow(375, 667);
         ASSERT_TRUE(desktop.Sees(SettingsX, SettingsY, SettingsBlue)) << "it has loaded";
+        EXPECT_TRUE(desktop.HasSize(375, 667)) << "it keeps the size that it was given as soon as it showed";
     }
 
     /// In the settings window, tapped once it shows. The change is saved within a few seconds, or at the end.

@@ -56,8 +56,11 @@ GlWindow::GlWindow() : video(/*offscreen=*/true)
 GlWindow::GlWindow(const std::string& title) : video(/*offscreen=*/false)
 {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); // a small window among others
-    Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Shown only once it is whole: on X11 the smallest size puts the window back at its first size and place, which
+    // would undo a move or a resize that came as soon as it showed.
+    Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
+    SDL_ShowWindow(window.get());
 }
 
 void GlWindow::Create(const std::string& title, glm::ivec2 size, unsigned flags)
