@@ -1,6 +1,6 @@
 // The finished program started as launchers and scripts may start it: with signals that they left ignored, with
 // nowhere to write its output, on a save folder that cannot be read.
-#include "window/Desktop.h"
+#include "window/OnTheDesktop.h"
 
 #include <gmock/gmock.h>
 
@@ -12,15 +12,9 @@ namespace {
 
 using testing::HasSubstr;
 
-class StartTest : public testing::Test {
+class StartTest : public OnTheDesktop {
 protected:
-    StartTest()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("WAYLAND_DISPLAY");
-        save.Write("a file", "");
-    }
+    StartTest() { save.Write("a file", ""); }
 
     /// What the game tells on the terminal, as the log has it.
     static std::string AsLogged(const std::string& told)
@@ -28,9 +22,6 @@ protected:
         const std::string name = "tidebrick: ";
         return "error: " + (told.starts_with(name) ? told.substr(name.size()) : told);
     }
-
-    TempFolder save;
-    Desktop desktop;
 };
 
 // SIGCHLD ignored is handed on across exec, and the system then reaps the process that shows the box.

@@ -1,6 +1,6 @@
 // Time in which the real game could not run, with its window focused: it stands stopped while a library preloaded into
 // it moves its clocks, so that minutes or hours pass in a moment of the suite.
-#include "window/Desktop.h"
+#include "window/OnTheDesktop.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +23,7 @@ constexpr double Stall = 70; // seconds
 // Up to the second lived before the stop, and a frame, come on top.
 const auto PaidForTheStall = AllOf(Ge(70), Le(73));
 
-class TimeAway : public testing::Test {
+class TimeAway : public OnTheDesktop {
 protected:
     /// How the clocks move, as the preloaded library reads them.
     enum Shift {
@@ -34,9 +34,6 @@ protected:
 
     TimeAway()
     {
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("WAYLAND_DISPLAY");
         WriteShifts();
         save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})"); // on the bare main screen
     }
@@ -46,14 +43,6 @@ protected:
         return Process({"env", "LD_PRELOAD=" CLOCK_SHIFT_LIBRARY, "CLOCK_SHIFT_FILE=" + ShiftFile(),
                         "ASAN_OPTIONS=verify_asan_link_order=0", GAME_PROGRAM, "--save-dir", save.Path()});
     }
-    /// Until the main screen shows: where the loading picture has a white cloud, the settings button is blue.
-    void WaitUntilLoaded()
-    {
-        desktop.FindWindow(375, 667);
-        ASSERT_TRUE(desktop.Sees(342, 32, {52, 149, 245})) << "it has loaded";
-        EXPECT_TRUE(desktop.HasSize(375, 667)) << "it keeps the size that it was given as soon as it showed";
-    }
-
     /// Stops the game, moves its clocks on, does what comes meanwhile, and lets it go on.
     void PassTime(const Process& game, Shift shift, double seconds, const std::function<void()>& meanwhile = {})
     {
@@ -91,9 +80,6 @@ protected:
         EXPECT_TRUE(Eventually([&] { return Saved("OfflineLatestDate") > before; }));
     }
 
-    TempFolder save;
-    Desktop desktop;
-
 private:
     std::string ShiftFile() const { return clocks.Path() + "/shift"; }
     void WriteShifts() const
@@ -106,6 +92,23 @@ private:
     TempFolder clocks;
     double shifts[3] = {};
 };
+
+// A machine that sleeps, a game stopped and let go, a frozen desktop: with the window focused all the time, the time in
+// which no frame ran is time away.
+TEST_F(TimeAway, PaysTheTimeInWhichItWasStoppedAsTimeAway)
+{
+    Process game = StartGame();
+    WaitUntilLoaded();
+    PassTime(game, Stopped, Stall);
+    // Up to the second lived before the stop, and a frame, come on top.
+    EXPECT_TRUE(Eventually([&] { return std::regex_search(save.Read("log.txt"), std::regex("OffTime :7[0-3]\\n")); }))
+        << save.Read("log.txt");
+    EXPECT_TRUE(Eventually([&] { return Saved("OfflineUncollected") > 0; })) << "the earnings wait in the save";
+
+    desktop.Close();
+    EXPECT_EQ(game.ExitStatus(), 0);
+    EXPECT_EQ(Saved("OfflineUncollected"), 0) << "and are paid at the quit";
+}
 
 // The focus moves to another window while the game stands stopped: the stall is paid as the focus goes, and saved.
 TEST_F(TimeAway, PaysAStallThatTheFocusLeavesBeforeTheNextFrame)

@@ -1,16 +1,14 @@
 // The finished program, in a real window.
 #include "support/CrashAt.h"
 #include "support/InTheWay.h"
-#include "window/Desktop.h"
+#include "window/OnTheDesktop.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <regex>
 #include <thread>
 #include <unistd.h>
 
@@ -20,18 +18,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class WindowTest : public testing::Test {
+class WindowTest : public OnTheDesktop {
 protected:
-    static constexpr int SettingsX = 342, SettingsY = 32; // the middle of the main screen's settings button
-    static constexpr Colour SettingsBlue{52, 149, 245};
-
-    WindowTest()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        unsetenv("SDL_VIDEODRIVER");
-        unsetenv("WAYLAND_DISPLAY");
-    }
-
     Process StartGame() const { return Process({GAME_PROGRAM, "--save-dir", save.Path()}); }
     bool HasSaved(std::string_view text) const { return save.Read("save.json").find(text) != std::string::npos; }
 
@@ -41,15 +29,6 @@ protected:
         save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
         return StartGame();
     }
-    /// Until the main screen shows, and takes taps: where the loading picture has a white cloud, the settings button
-    /// is blue.
-    void WaitUntilLoaded()
-    {
-        desktop.FindWindow(375, 667);
-        ASSERT_TRUE(desktop.Sees(SettingsX, SettingsY, SettingsBlue)) << "it has loaded";
-        EXPECT_TRUE(desktop.HasSize(375, 667)) << "it keeps the size that it was given as soon as it showed";
-    }
-
     /// In the settings window, tapped once it shows. The change is saved within a few seconds, or at the end.
     void TurnTheSoundOff() const
     {
@@ -71,9 +50,6 @@ protected:
         EXPECT_THAT(game.Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
     }
-
-    TempFolder save;
-    Desktop desktop;
 };
 
 TEST_F(WindowTest, IsClickedInClosedAndLeavesItsSave)
@@ -128,48 +104,11 @@ TEST_F(WindowTest, EndsInOrderOnASignalFromItsFirstInstant)
 TEST_F(WindowTest, CanBeClosedWhileItSleepsWithoutFocus)
 {
     Process game = StartGame();
-    desktop.FindWindow(375, 667);
+    desktop.FindWindow(Width, Height);
     desktop.TakeFocusAway();
     ASSERT_TRUE(Eventually([&] { return HasSaved("}"); }));
     desktop.Close();
     EXPECT_EQ(game.ExitStatus(), 0) << game.Errors();
-}
-
-// A machine that sleeps, a game stopped and let go, a frozen desktop: with the window focused all the time, the time in
-// which no frame ran is time away. The game stands still for a moment, in which its clocks are moved on by 70 s.
-TEST_F(WindowTest, PaysTheTimeInWhichItWasStoppedAsTimeAway)
-{
-    constexpr double Stopped = 70;
-    const TempFolder clocks;
-    const std::string shiftFile = clocks.Path() + "/shift";
-    const auto shiftClocks = [&](double seconds) {
-        const int file = open(shiftFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); // the file that the game maps
-        ASSERT_EQ(pwrite(file, &seconds, sizeof seconds, 0), static_cast<ssize_t>(sizeof seconds));
-        close(file);
-    };
-    shiftClocks(0);
-    save.Write("save.json", R"({"HasGuide": 1, "SignInDay": 7})");
-    Process game({"env", "LD_PRELOAD=" CLOCK_SHIFT_LIBRARY, "CLOCK_SHIFT_FILE=" + shiftFile,
-                  "ASAN_OPTIONS=verify_asan_link_order=0", GAME_PROGRAM, "--save-dir", save.Path()});
-    WaitUntilLoaded();
-
-    game.Signal(SIGSTOP);
-    shiftClocks(Stopped);
-    game.Signal(SIGCONT);
-    // Up to the second lived before the stop, and a frame, come on top.
-    EXPECT_TRUE(Eventually([&] { return std::regex_search(save.Read("log.txt"), std::regex("OffTime :7[0-3]\\n")); }))
-        << save.Read("log.txt");
-    const auto uncollected = [&] { // the save holds it as a text
-        std::smatch found;
-        const std::string saved = save.Read("save.json");
-        static const std::regex key(R"re("OfflineUncollected": "([0-9.e+]+)")re");
-        return std::regex_search(saved, found, key) ? std::stod(found[1]) : -1;
-    };
-    EXPECT_TRUE(Eventually([&] { return uncollected() > 0; })) << "the earnings wait in the save";
-
-    desktop.Close();
-    EXPECT_EQ(game.ExitStatus(), 0);
-    EXPECT_EQ(uncollected(), 0) << "and are paid at the quit";
 }
 
 // A player who starts the game from a terminal sees only what may need them there; a bug report finds every line, of
@@ -230,7 +169,7 @@ TEST_F(WindowTest, SaysInOneLineWhyItCannotStart)
     ExpectRefusal(Process({stray, "--save-dir", save.Path()}), "no assets folder");
 
     const Process first = StartGame();
-    desktop.FindWindow(375, 667);
+    desktop.FindWindow(Width, Height);
     ExpectRefusal(StartGame(), "another copy");
 }
 
